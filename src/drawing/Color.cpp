@@ -1,0 +1,29 @@
+#include "drawing/Color.h"
+
+#include <array>
+
+namespace korvanto {
+
+Color PaletteColor(int index) {
+    static constexpr std::array<Color, 16> kPalette{{
+        {0, 0, 0},
+        {0, 0, 128},
+        {0, 128, 0},
+        {0, 128, 128},
+        {128, 0, 0},
+        {128, 0, 128},
+        {128, 128, 0},
+        {192, 192, 192},
+        {128, 128, 128},
+        {0, 0, 255},
+        {0, 255, 0},
+        {0, 255, 255},
+        {255, 0, 0},
+        {255, 0, 255},
+        {255, 255, 0},
+        {255, 255, 255},
+    }};
+    return kPalette[static_cast<unsigned>(index) % kPalette.size()];
+}
+
+}  // namespace korvanto

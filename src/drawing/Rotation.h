@@ -1,0 +1,17 @@
+#pragma once
+
+#include "drawing/Scene.h"
+
+namespace korvanto {
+
+// `source` turned by `angle` radians (counter-clockwise positive) about `pivot`.
+Figure RotateFigure(const Figure& source, Point pivot, double angle);
+
+// Turns `source` into rotatedFigure, lifts its A onto the ground if it went below, and draws it.
+void RotateAndDraw(Scene& scene, Figure source, Point pivot, double angle, double colorStep);
+
+// Marks the turn every 10 degrees clockwise from the source pose, as far as the full angle
+// reaches, then leaves the full, unclamped turn in rotatedFigure.
+void TraceRotation(Scene& scene, Figure source, Point pivot, double angle);
+
+}  // namespace korvanto

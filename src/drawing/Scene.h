@@ -1,0 +1,16 @@
+#pragma once
+
+#include "drawing/DrawingSurface.h"
+#include "drawing/TrailSwitches.h"
+#include "geometry/FigureState.h"
+
+namespace korvanto {
+
+// What the drawing routines work on: the window's state record, its surface and its trail boxes.
+struct Scene {
+    FigureState& state;
+    DrawingSurface& surface;
+    const TrailSwitches& trails;
+};
+
+}  // namespace korvanto

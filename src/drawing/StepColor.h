@@ -1,0 +1,10 @@
+#pragma once
+
+#include "drawing/Color.h"
+
+namespace korvanto {
+
+// Blue at step 0 to red at step 360: (r, 0, 255 - r), r = floor((step / 360) * 255).
+Color StepColor(double step);
+
+}  // namespace korvanto

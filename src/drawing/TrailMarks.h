@@ -1,0 +1,10 @@
+#pragma once
+
+#include "drawing/Scene.h"
+
+namespace korvanto {
+
+// The dots of one sampled pose, as the trail boxes select. Leaves the pen width at 1.
+void DrawTrailMarks(Scene& scene, const Figure& figure);
+
+}  // namespace korvanto

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "drawing/Scene.h"
+#include "playback/ControlPanel.h"
+
+namespace korvanto {
+
+// The pose when the arc has rolled (q - rollStartStep) degrees along the ground.
+Figure RollingPose(const FigureState& state, double q);
+
+// The whole picture of the step on the step bar: the current pose, a snapshot at the end of
+// every completed phase, and the trail marks. Writes step and the step text first.
+void RenderStep(Scene& scene, ControlPanel& controls);
+
+}  // namespace korvanto

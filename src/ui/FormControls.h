@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+class QWidget;
+
+namespace korvanto {
+
+class CheckButton;
+class OptionButton;
+
+// The twenty controls of the main window, by their classic names.
+struct FormControls {
+    QLabel* label1 = nullptr;
+    QLabel* label2 = nullptr;
+    QLabel* label3 = nullptr;
+    QPushButton* command1 = nullptr;  // 扇形の決定
+    QPushButton* command2 = nullptr;  // 最後まで転がす
+    QPushButton* command3 = nullptr;  // 初期画面へ
+    QPushButton* command4 = nullptr;  // １回戻す
+    QPushButton* command5 = nullptr;  // １回転がす
+    QScrollBar* hScroll1 = nullptr;   // step bar, 0 to 360
+    QScrollBar* hScroll2 = nullptr;   // speed bar, 30 at the left to 0 at the right
+    std::array<OptionButton*, 4> option1{};
+    std::array<CheckButton*, 4> check1{};
+    QLineEdit* text1 = nullptr;  // hidden: the last rendered step
+    QLineEdit* text2 = nullptr;  // hidden: the decided central angle
+    QButtonGroup* optionGroup = nullptr;
+};
+
+// Creates the controls on `form` at their places, with captions, colours, fonts and tab order.
+FormControls CreateFormControls(QWidget* form);
+
+}  // namespace korvanto

@@ -1,0 +1,15 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QStyleFactory>
+
+#include "ui/JapaneseFonts.h"
+
+// Pixel and window tests need a Qt application; the platform comes from the environment.
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    korvanto::InstallJapaneseFontSubstitutes();
+    return RUN_ALL_TESTS();
+}
