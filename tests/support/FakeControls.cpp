@@ -7,11 +7,11 @@ namespace korvanto::testing {
 void FakeControls::setStepBarValue(int value) {
     EXPECT_GE(value, 0) << "the step bar holds 0 to 360";
     EXPECT_LE(value, 360) << "the step bar holds 0 to 360";
+    framesShown.push_back(value);
     if (value == stepBar) {
         return;  // an unchanged value raises no change
     }
     stepBar = value;
-    framesShown.push_back(value);
     if (onStepBarChange) {
         onStepBarChange();
     }

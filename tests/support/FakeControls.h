@@ -15,8 +15,8 @@ struct FakeTrails : TrailSwitches {
     bool trailChecked(int index) const override { return checked.at(index); }
 };
 
-// The controls playback uses. Setting a new step-bar value calls `onStepBarChange`, as the
-// window's bar runs the renderer; the values set are kept in `framesShown`.
+// The controls playback uses. Every value set on the step bar is kept in `framesShown`; a new
+// value also calls `onStepBarChange`, as the window's bar runs the renderer.
 class FakeControls : public ControlPanel {
   public:
     std::array<bool, 4> checked{};

@@ -1,7 +1,5 @@
 #include "support/FakeEventPump.h"
 
-#include <algorithm>
-
 namespace korvanto::testing {
 
 void FakeEventPump::processEvents(std::uint32_t maxWaitMs) {
@@ -9,7 +7,7 @@ void FakeEventPump::processEvents(std::uint32_t maxWaitMs) {
     if (onEvents) {
         onEvents();
     }
-    now += sleeps ? std::max<std::uint32_t>(maxWaitMs, 1) : step;
+    now += sleeps ? maxWaitMs : step;
 }
 
 }  // namespace korvanto::testing

@@ -8,7 +8,7 @@
 namespace korvanto::testing {
 
 // A clock the test sets, and an event round that runs `onEvents` (the events "pending" then)
-// and lets `step` milliseconds pass, or the whole wait offered if `sleeps` is set.
+// and lets `step` milliseconds pass, or exactly the wait offered if `sleeps` is set.
 class FakeEventPump : public EventPump {
   public:
     std::uint32_t now = 0;
