@@ -1,0 +1,70 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTest>
+#include <memory>
+#include <vector>
+
+#include "ui/CheckButton.h"
+#include "ui/Form1.h"
+#include "ui/OptionButton.h"
+
+namespace korvanto::testing {
+
+// A shown main window on the offscreen platform, driven through real widget events.
+class WindowFixture : public ::testing::Test {
+  protected:
+    WindowFixture() : form(std::make_unique<Form1>()) {
+        form->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    const FormControls& c() const { return form->controls(); }
+    const FigureState& state() const { return form->state(); }
+
+    void Click(QAbstractButton* button) {
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
+    }
+
+    QPointF PixelOf(double x, double y) const { return form->surface().WorldToPixel(x, y); }
+
+    // Mouse events on the client area at exact (fractional) pixel positions.
+    void SendMouse(QEvent::Type type, QPointF pixel, Qt::MouseButtons held) {
+        QMouseEvent event(type, pixel, form->mapToGlobal(pixel),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held,
+                          Qt::NoModifier);
+        QApplication::sendEvent(form.get(), &event);
+    }
+    void PressAt(double x, double y) {
+        SendMouse(QEvent::MouseButtonPress, PixelOf(x, y), Qt::LeftButton);
+    }
+    void MoveTo(double x, double y) { SendMouse(QEvent::MouseMove, PixelOf(x, y), Qt::LeftButton); }
+    void ReleaseAt(double x, double y) {
+        SendMouse(QEvent::MouseButtonRelease, PixelOf(x, y), Qt::NoButton);
+    }
+
+    QRgb PictureAt(double x, double y) const {
+        const QPointF p = PixelOf(x, y);
+        return form->surface().visiblePicture().pixel(static_cast<int>(p.x()),
+                                                      static_cast<int>(p.y()));
+    }
+
+    std::vector<QWidget*> VisibleControls() const {
+        std::vector<QWidget*> visible;
+        for (QWidget* w : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (w->isVisible()) {
+                visible.push_back(w);
+            }
+        }
+        return visible;
+    }
+
+    std::unique_ptr<Form1> form;
+};
+
+}  // namespace korvanto::testing
