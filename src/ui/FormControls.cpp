@@ -51,11 +51,15 @@ QLabel* MakeLabel(QWidget* form, const char* caption, QPoint topLeft, QFont font
     return label;
 }
 
-QScrollBar* MakeScrollBar(QWidget* form, QRect geometry) {
+QScrollBar* MakeScrollBar(QWidget* form, QRect geometry, const char* accessibleName) {
     auto* bar = new QScrollBar(Qt::Horizontal, form);
+    bar->setAccessibleName(QString::fromUtf8(accessibleName));
     bar->setGeometry(geometry);
-    bar->setTracking(false);  // only the released thumb changes the value
-    bar->setFocusPolicy(Qt::StrongFocus);
+    bar->setTracking(false);               // only the released thumb changes the value
+    bar->setFocusPolicy(Qt::StrongFocus);  // so that the arrow keys can move it
+    // Scroll bars invert their keys by default; the right arrow key should go where the right
+    // arrow button goes.
+    bar->setInvertedControls(false);
     return bar;
 }
 
@@ -80,7 +84,7 @@ FormControls CreateFormControls(QWidget* form) {
     c.label3->setAutoFillBackground(true);
     // The hint must stay inside the band that the playback controls cover in decided mode.
     c.label3->resize(std::min(c.label3->width(), 689 - 248), c.label3->height());
-    c.hScroll1 = MakeScrollBar(form, {320, 40, 281, 33});
+    c.hScroll1 = MakeScrollBar(form, {320, 40, 281, 33}, "ステップ");
     c.hScroll1->setRange(0, 360);
     c.hScroll1->setSingleStep(1);
     c.hScroll1->setPageStep(1);
@@ -118,7 +122,7 @@ FormControls CreateFormControls(QWidget* form) {
 
     c.label2 = MakeLabel(form, "スピード　遅⇔速", {696, 80}, gothic12);
     SetBackColor(c.label2, white);
-    c.hScroll2 = MakeScrollBar(form, {696, 96, 121, 17});
+    c.hScroll2 = MakeScrollBar(form, {696, 96, 121, 17}, "スピード");
     // 30 at the left end, 0 at the right: moving right shortens the pause.
     c.hScroll2->setLayoutDirection(Qt::RightToLeft);
     c.hScroll2->setRange(0, 30);
