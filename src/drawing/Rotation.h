@@ -7,6 +7,9 @@ namespace korvanto {
 // `source` turned by `angle` radians (counter-clockwise positive) about `pivot`.
 Figure RotateFigure(const Figure& source, Point pivot, double angle);
 
+// Both routines take the source and pivot by value: callers pass fields of the state record that
+// these routines overwrite.
+
 // Turns `source` into rotatedFigure, lifts its A onto the ground if it went below, and draws it.
 void RotateAndDraw(Scene& scene, Figure source, Point pivot, double angle, double colorStep);
 
