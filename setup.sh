@@ -16,6 +16,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk fonts-ipafont
   xvfb xauth
+  librsvg2-bin desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()
