@@ -8,6 +8,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("korvanto"));
     QApplication::setApplicationDisplayName(QStringLiteral("Korvanto"));
+    // Lets Wayland compositors match the window to its launcher.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.korvanto.Korvanto"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     korvanto::InstallJapaneseFontSubstitutes();
 
