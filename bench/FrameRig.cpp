@@ -1,5 +1,7 @@
 #include "FrameRig.h"
 
+#include <benchmark/benchmark.h>
+
 #include "playback/StepRenderer.h"
 #include "ui/ShapeDecision.h"
 #include "ui/ShapeSelection.h"
@@ -20,6 +22,11 @@ FrameRig::FrameRig(QSize size, bool allTrails) : surface(size) {
 void FrameRig::Render(int step) {
     controls.step = step;
     RenderStep(scene, controls);
+    Present();
+}
+
+void FrameRig::Present() {
+    benchmark::DoNotOptimize(surface.TakeDamage());
 }
 
 }  // namespace korvanto::bench

@@ -35,8 +35,11 @@ class RigControls final : public ControlPanel, public OptionGroup {
 struct FrameRig {
     FrameRig(QSize size, bool allTrails);
 
-    // Renders `step` as the step bar's change handler does.
+    // Renders `step` as the step bar's change handler does, and takes the picture as the
+    // window presents it.
     void Render(int step);
+    // Brings the visible picture up to date and takes the damage, as presenting does.
+    void Present();
 
     FigureState state;
     RasterSurface surface;

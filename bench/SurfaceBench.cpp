@@ -47,21 +47,24 @@ void BM_Floor(benchmark::State& state) {
     ReportFloors(state, size, perCopy);
 }
 
-// Clear with the mode off, as every frame starts, on a picture with nothing drawn since the
-// last clear.
+// Clear with the mode off, as every frame starts, and the picture brought up to date, on a
+// picture with nothing drawn since the last clear.
 void BM_ClearUntouched(benchmark::State& state) {
     const QSize size = SizeOf(state);
     FrameRig rig(size, true);
     rig.surface.Clear();
+    rig.Present();
     const auto start = Clock::now();
     for (auto _ : state) {
         rig.surface.Clear();
+        rig.Present();
     }
     ReportFloors(state, size,
                  Seconds(Clock::now() - start) / static_cast<double>(state.iterations()));
 }
 
-// Clear with the mode off after the heaviest frame; only the clear is timed.
+// Clear with the mode off after the heaviest frame, and the picture brought up to date; only
+// that is timed.
 void BM_ClearAfterHeaviestFrame(benchmark::State& state) {
     const QSize size = SizeOf(state);
     FrameRig rig(size, true);
@@ -70,6 +73,7 @@ void BM_ClearAfterHeaviestFrame(benchmark::State& state) {
         rig.Render(kHeaviestStep);
         const auto start = Clock::now();
         rig.surface.Clear();
+        rig.Present();
         const double seconds = Seconds(Clock::now() - start);
         state.SetIterationTime(seconds);
         total += seconds;
@@ -77,16 +81,31 @@ void BM_ClearAfterHeaviestFrame(benchmark::State& state) {
     ReportFloors(state, size, total / static_cast<double>(state.iterations()));
 }
 
-// The 60-degree preset at step 300 with all four trail boxes: clear plus drawing.
-void BM_HeaviestFrame(benchmark::State& state) {
+// The 60-degree preset at step 300 with all four trail boxes, clear plus drawing plus bringing
+// the picture up to date, after `previous`; only step 300 is timed.
+void HeaviestFrameAfter(benchmark::State& state, int previous) {
     const QSize size = SizeOf(state);
     FrameRig rig(size, true);
-    const auto start = Clock::now();
+    double total = 0.0;
     for (auto _ : state) {
+        rig.Render(previous);
+        const auto start = Clock::now();
         rig.Render(kHeaviestStep);
+        const double seconds = Seconds(Clock::now() - start);
+        state.SetIterationTime(seconds);
+        total += seconds;
     }
-    ReportFloors(state, size,
-                 Seconds(Clock::now() - start) / static_cast<double>(state.iterations()));
+    ReportFloors(state, size, total / static_cast<double>(state.iterations()));
+}
+
+// As in a roll: after step 299.
+void BM_HeaviestFrame(benchmark::State& state) {
+    HeaviestFrameAfter(state, kHeaviestStep - 1);
+}
+
+// After a jump from step 0, with which it shares no call: everything is drawn.
+void BM_HeaviestFrameAfterJump(benchmark::State& state) {
+    HeaviestFrameAfter(state, 0);
 }
 
 // Steps 0 to 360 in order, as a roll renders them; reported per frame.
@@ -125,7 +144,8 @@ void BothSizes(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_Floor)->Apply(BothSizes);
 BENCHMARK(BM_ClearUntouched)->Apply(BothSizes);
 BENCHMARK(BM_ClearAfterHeaviestFrame)->Apply(BothSizes)->UseManualTime();
-BENCHMARK(BM_HeaviestFrame)->Apply(BothSizes);
+BENCHMARK(BM_HeaviestFrame)->Apply(BothSizes)->UseManualTime();
+BENCHMARK(BM_HeaviestFrameAfterJump)->Apply(BothSizes)->UseManualTime();
 BENCHMARK(BM_AverageFrameAllTrails)->Apply(BothSizes);
 BENCHMARK(BM_AverageFrameNoTrails)->Apply(BothSizes);
 
