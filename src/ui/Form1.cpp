@@ -178,8 +178,9 @@ void Form1::paintEvent(QPaintEvent*) {
 void Form1::HScroll1_Change() {
     Scene s = scene();
     RenderStep(s, *this);
-    // Every frame a play loop sets reaches the screen, even with no events between frames.
-    repaint();
+    // Every frame a play loop sets reaches the screen, even with no events between frames;
+    // only what changed is repainted.
+    repaint(surface_.TakeDamage());
 }
 
 // --- shape selection and deciding -----------------------------------------------------------

@@ -1,0 +1,58 @@
+#include "FloorRatio.h"
+
+#include <QImage>
+#include <chrono>
+#include <cstring>
+#include <map>
+#include <utility>
+
+namespace korvanto::bench {
+
+namespace {
+
+std::map<std::pair<int, int>, double>& Floors() {
+    static std::map<std::pair<int, int>, double> floors;
+    return floors;
+}
+
+double MeasureFloor(QSize size) {
+    QImage source(size, QImage::Format_RGB32);
+    source.fill(Qt::white);
+    QImage target(size, QImage::Format_RGB32);
+    target.fill(Qt::black);
+    uchar* to = target.bits();
+    const uchar* from = source.constBits();
+    const auto bytes = static_cast<std::size_t>(source.sizeInBytes());
+    using Clock = std::chrono::steady_clock;
+    int copies = 0;
+    const auto start = Clock::now();
+    auto now = start;
+    while (now - start < std::chrono::milliseconds(300)) {
+        std::memcpy(to, from, bytes);
+        benchmark::ClobberMemory();
+        ++copies;
+        now = Clock::now();
+    }
+    return std::chrono::duration<double>(now - start).count() / copies;
+}
+
+}  // namespace
+
+void RecordFloor(QSize size, double seconds) {
+    Floors()[{size.width(), size.height()}] = seconds;
+}
+
+double FloorSeconds(QSize size) {
+    const auto key = std::pair{size.width(), size.height()};
+    auto found = Floors().find(key);
+    if (found == Floors().end()) {
+        found = Floors().emplace(key, MeasureFloor(size)).first;
+    }
+    return found->second;
+}
+
+void ReportFloors(benchmark::State& state, QSize size, double secondsPerItem) {
+    state.counters["floors"] = secondsPerItem / FloorSeconds(size);
+}
+
+}  // namespace korvanto::bench

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QRect>
+#include <vector>
+
+namespace korvanto {
+
+// Rectangles merged until no two overlap or nearly touch, so that each pixel is restored and
+// redrawn once, and clusters of small marks become one rectangle.
+std::vector<QRect> MergeIntoDisjoint(std::vector<QRect> rects);
+
+// Total area of the rectangles.
+long long TotalArea(const std::vector<QRect>& rects);
+
+}  // namespace korvanto
