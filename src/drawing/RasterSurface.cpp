@@ -9,6 +9,7 @@
 #include <numbers>
 #include <unordered_map>
 
+#include "drawing/CoverageRaster.h"
 #include "drawing/DisjointRects.h"
 
 namespace korvanto {
@@ -224,12 +225,13 @@ QRect RasterSurface::Footprint(QRectF logical, double spread) const {
         .intersected(QRect(QPoint(0, 0), visible_.size()));
 }
 
-void RasterSurface::Draw(QPainter& painter, const Call& call) const {
+void RasterSurface::Draw(QPainter& painter, const Call& call, QImage& image,
+                         QRect deviceClip) const {
     const QColor color = ToQColor(call.color);
     switch (call.kind) {
         case Call::Kind::Line:
-            painter.setPen(QPen(color, call.penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            painter.drawLine(call.p1, call.p2);
+            StrokeSegment(image, call.p1 * devicePixelRatio_, call.p2 * devicePixelRatio_,
+                          call.penWidth * devicePixelRatio_, call.color, deviceClip);
             break;
         case Call::Kind::Box:
             painter.setPen(QPen(color, call.penWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
@@ -247,9 +249,8 @@ void RasterSurface::Draw(QPainter& painter, const Call& call) const {
             break;
         }
         case Call::Kind::Dot:
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(color);
-            painter.drawEllipse(call.p1, call.radius, call.radius);
+            FillDisc(image, call.p1 * devicePixelRatio_, call.radius * devicePixelRatio_,
+                     call.color, deviceClip);
             break;
         case Call::Kind::Pixel:
             painter.fillRect(QRectF(call.p1, QSizeF(1, 1)), color);
@@ -275,7 +276,7 @@ void RasterSurface::Add(Call call) {
     const auto paintOn = [&](QImage& image) {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        Draw(painter, call);
+        Draw(painter, call, image, image.rect());
     };
     paintOn(visible_);
     if (persistentMode_) {
@@ -297,7 +298,7 @@ void RasterSurface::RedrawAll() const {
     QPainter painter(&visible_);
     painter.setRenderHint(QPainter::Antialiasing);
     for (const Call& call : pending_) {
-        Draw(painter, call);
+        Draw(painter, call, visible_, visible_.rect());
     }
     DamageEverything();
 }
@@ -369,7 +370,7 @@ void RasterSurface::Settle() const {
                                    region.height() / devicePixelRatio_));
         for (const Call& call : pending_) {
             if (call.footprint.intersects(region)) {
-                Draw(painter, call);
+                Draw(painter, call, visible_, region);
             }
         }
     }
@@ -494,6 +495,7 @@ void RasterSurface::PrintText(const std::string& text) {
         painter.setFont(font_);
         metrics_ = painter.fontMetrics();
         metricsGeneration_ = fontGeneration_;
+        textBounds_.clear();
     }
     const QFontMetrics& metrics = *metrics_;
     const QPointF topLeft = WorldToPixel(textX_, textY_);
@@ -504,7 +506,12 @@ void RasterSurface::PrintText(const std::string& text) {
     call.font = fontGeneration_;
     call.text = QString::fromStdString(text);
     call.textFont = font_;
-    call.footprint = Footprint(QRectF(metrics.boundingRect(call.text)).translated(call.p1),
+    // Laying the text out to measure it costs more than drawing it; the labels are few.
+    auto bounds = textBounds_.find(call.text);
+    if (bounds == textBounds_.end()) {
+        bounds = textBounds_.emplace(call.text, metrics.boundingRect(call.text)).first;
+    }
+    call.footprint = Footprint(QRectF(bounds->second).translated(call.p1),
                                metrics.height() / 4.0 + 1.0);
     Add(std::move(call));
 }

@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QString>
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -97,7 +98,8 @@ class RasterSurface final : public DrawingSurface {
     QImage NewPicture() const;
     QRect Footprint(QRectF logical, double spread) const;
 
-    void Draw(QPainter& painter, const Call& call) const;
+    // `image` is the painter's device; `deviceClip` the part of it the painter may change.
+    void Draw(QPainter& painter, const Call& call, QImage& image, QRect deviceClip) const;
     // Paints the call now, or keeps it for the next look at the picture.
     void Add(Call call);
     // Brings the visible picture to the calls since the last clear.
@@ -136,6 +138,7 @@ class RasterSurface final : public DrawingSurface {
     int fontGeneration_ = 0;
     int metricsGeneration_ = -1;
     std::optional<QFontMetrics> metrics_;  // as a painter on the picture measures font_
+    std::map<QString, QRect> textBounds_;  // of each text in that font
     float textX_ = 0.0f;
     float textY_ = 0.0f;
 

@@ -1,0 +1,144 @@
+#include "drawing/CoverageRaster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace korvanto {
+
+namespace {
+
+// Blends `color` over the pixel by the coverage `amount` (full at 1, none at 0 or below).
+inline void Cover(QRgb& pixel, Color color, double amount) {
+    if (amount <= 0.0) {
+        return;
+    }
+    if (amount >= 1.0) {
+        pixel = qRgb(color.r, color.g, color.b);
+        return;
+    }
+    const int a = static_cast<int>(amount * 256.0);
+    const auto mix = [a](int top, int bottom) { return (top * a + bottom * (256 - a)) >> 8; };
+    pixel =
+        qRgb(mix(color.r, qRed(pixel)), mix(color.g, qGreen(pixel)), mix(color.b, qBlue(pixel)));
+}
+
+// Rows from `top` to `bottom` (continuous), clipped.
+struct RowRange {
+    int first;
+    int last;
+};
+
+RowRange Rows(double top, double bottom, const QRect& clip) {
+    return {std::max(clip.top(), static_cast<int>(std::floor(top))),
+            std::min(clip.bottom(), static_cast<int>(std::ceil(bottom)))};
+}
+
+// Pixels whose centres lie in [from, to], clipped.
+RowRange Columns(double from, double to, const QRect& clip) {
+    return {std::max(clip.left(), static_cast<int>(std::ceil(from - 0.5))),
+            std::min(clip.right(), static_cast<int>(std::floor(to - 0.5)))};
+}
+
+// Where the row at height y crosses the disc of radius r about c; false when it misses.
+bool CrossDisc(QPointF c, double r, double y, double& from, double& to) {
+    const double dy = y - c.y();
+    if (std::abs(dy) > r) {
+        return false;
+    }
+    const double half = std::sqrt(r * r - dy * dy);
+    from = c.x() - half;
+    to = c.x() + half;
+    return true;
+}
+
+// Narrows [from, to] to the x where lo <= a*x + b <= hi; false when nothing is left.
+bool Narrow(double a, double b, double lo, double hi, double& from, double& to) {
+    if (a == 0.0) {
+        return b >= lo && b <= hi;
+    }
+    double x1 = (lo - b) / a;
+    double x2 = (hi - b) / a;
+    if (x1 > x2) {
+        std::swap(x1, x2);
+    }
+    from = std::max(from, x1);
+    to = std::min(to, x2);
+    return from <= to;
+}
+
+}  // namespace
+
+void FillDisc(QImage& image, QPointF centre, double radius, Color color, QRect clip) {
+    clip = clip.intersected(image.rect());
+    const double reach = radius + 0.5;
+    const RowRange rows = Rows(centre.y() - reach, centre.y() + reach, clip);
+    for (int y = rows.first; y <= rows.last; ++y) {
+        const double cy = y + 0.5;
+        double from = 0.0, to = 0.0;
+        if (!CrossDisc(centre, reach, cy, from, to)) {
+            continue;
+        }
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const double dy = cy - centre.y();
+        const RowRange columns = Columns(from, to, clip);
+        for (int x = columns.first; x <= columns.last; ++x) {
+            const double dx = x + 0.5 - centre.x();
+            Cover(row[x], color, reach - std::sqrt(dx * dx + dy * dy));
+        }
+    }
+}
+
+void StrokeSegment(QImage& image, QPointF p, QPointF q, double width, Color color, QRect clip) {
+    clip = clip.intersected(image.rect());
+    const double reach = width / 2.0 + 0.5;
+    const QPointF d = q - p;
+    const double length = std::hypot(d.x(), d.y());
+    if (length < 1e-9) {
+        FillDisc(image, p, width / 2.0, color, clip);
+        return;
+    }
+    const QPointF u = d / length;  // along the segment
+    const RowRange rows =
+        Rows(std::min(p.y(), q.y()) - reach, std::max(p.y(), q.y()) + reach, clip);
+    for (int y = rows.first; y <= rows.last; ++y) {
+        const double cy = y + 0.5;
+        // The capsule is convex: the row meets it in one interval, the hull of where it meets
+        // the two end discs and the band between them.
+        double from = std::numeric_limits<double>::infinity();
+        double to = -from;
+        double a = 0.0, b = 0.0;
+        if (CrossDisc(p, reach, cy, a, b)) {
+            from = std::min(from, a);
+            to = std::max(to, b);
+        }
+        if (CrossDisc(q, reach, cy, a, b)) {
+            from = std::min(from, a);
+            to = std::max(to, b);
+        }
+        double bandFrom = -std::numeric_limits<double>::infinity();
+        double bandTo = -bandFrom;
+        const double dy = cy - p.y();
+        // Along the segment: 0 <= (x - p.x) u.x + dy u.y <= length; across: |(x - p.x) u.y - dy
+        // u.x| <= reach.
+        if (Narrow(u.x(), dy * u.y() - p.x() * u.x(), 0.0, length, bandFrom, bandTo) &&
+            Narrow(u.y(), -dy * u.x() - p.x() * u.y(), -reach, reach, bandFrom, bandTo)) {
+            from = std::min(from, bandFrom);
+            to = std::max(to, bandTo);
+        }
+        if (!(from <= to)) {
+            continue;
+        }
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const RowRange columns = Columns(from, to, clip);
+        for (int x = columns.first; x <= columns.last; ++x) {
+            const double px = x + 0.5 - p.x();
+            const double t = std::clamp(px * u.x() + dy * u.y(), 0.0, length);
+            const double ex = px - t * u.x();
+            const double ey = dy - t * u.y();
+            Cover(row[x], color, reach - std::sqrt(ex * ex + ey * ey));
+        }
+    }
+}
+
+}  // namespace korvanto
