@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QStyleFactory>
+#include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "ui/JapaneseFonts.h"
 
@@ -14,8 +17,18 @@ int main(int argc, char** argv) {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     korvanto::InstallJapaneseFontSubstitutes();
 
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    // The soak takes minutes: it runs only when a filter asks for it.
+    std::vector<char*> args(argv, argv + argc);
+    const bool filtered = std::any_of(args.begin(), args.end(), [](const char* arg) {
+        return std::string_view(arg).starts_with("--benchmark_filter");
+    });
+    static char skipSoak[] = "--benchmark_filter=-Soak";
+    if (!filtered) {
+        args.push_back(skipSoak);
+    }
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) {
         return 1;
     }
     benchmark::RunSpecifiedBenchmarks();

@@ -3,79 +3,16 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
-#include <QCheckBox>
-#include <QCoreApplication>
-#include <QEvent>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QScrollBar>
-#include <QTest>
 #include <chrono>
 
 #include "FloorRatio.h"
-#include "ui/CheckButton.h"
-#include "ui/Form1.h"
-#include "ui/OptionButton.h"
+#include "RollingWindow.h"
 
 namespace korvanto::bench {
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-constexpr int kFramesPerRoll = 360;  // steps 1 to 360 after a stop at 0
-
-// Counts the paint events the window receives: each is a frame reaching its backing store.
-class PaintCounter final : public QObject {
-  public:
-    int paints = 0;
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            ++paints;
-        }
-        return false;
-    }
-};
-
-// The window with the 60-degree preset decided, all four trail boxes ticked, the given delay.
-class RollingWindow {
-  public:
-    RollingWindow(QSize size, int delay) {
-        form_.resize(size);
-        form_.show();
-        (void)QTest::qWaitForWindowExposed(&form_);
-        const FormControls& c = form_.controls();
-        c.option1[3]->click();  // 中心角60°
-        c.command1->click();
-        for (CheckButton* box : c.check1) {
-            box->setChecked(true);
-        }
-        c.hScroll2->setValue(delay);
-        QCoreApplication::processEvents();
-        form_.installEventFilter(&counter_);
-    }
-
-    QSize size() const { return form_.size(); }
-
-    // Back to step 0, where a roll starts.
-    void Rewind() {
-        form_.controls().hScroll1->setValue(0);
-        QCoreApplication::processEvents();
-    }
-
-    // 最後まで転がす; returns the frames painted during the roll.
-    int Roll() {
-        const int before = counter_.paints;
-        form_.controls().command2->click();
-        return counter_.paints - before;
-    }
-
-  private:
-    Form1 form_;
-    PaintCounter counter_;
-};
 
 double Seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();

@@ -1,0 +1,50 @@
+#include "RollingWindow.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include "ui/CheckButton.h"
+#include "ui/OptionButton.h"
+
+namespace korvanto::bench {
+
+bool PaintCounter::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == QEvent::Paint) {
+        ++paints;
+    }
+    return false;
+}
+
+RollingWindow::RollingWindow(QSize size, int delay) {
+    form_.resize(size);
+    form_.show();
+    (void)QTest::qWaitForWindowExposed(&form_);
+    const FormControls& c = form_.controls();
+    c.option1[3]->click();  // 中心角60°
+    c.command1->click();
+    for (CheckButton* box : c.check1) {
+        box->setChecked(true);
+    }
+    c.hScroll2->setValue(delay);
+    QCoreApplication::processEvents();
+    form_.installEventFilter(&counter_);
+    QObject::connect(c.hScroll1, &QScrollBar::valueChanged, &form_,
+                     [this](int step) { steps_.push_back(step); });
+}
+
+void RollingWindow::Rewind() {
+    form_.controls().hScroll1->setValue(0);
+    QCoreApplication::processEvents();
+}
+
+int RollingWindow::Roll() {
+    steps_.clear();
+    const int before = counter_.paints;
+    form_.controls().command2->click();
+    return counter_.paints - before;
+}
+
+}  // namespace korvanto::bench
