@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace korvanto {
 
@@ -137,6 +138,78 @@ void StrokeSegment(QImage& image, QPointF p, QPointF q, double width, Color colo
             const double ex = px - t * u.x();
             const double ey = dy - t * u.y();
             Cover(row[x], color, reach - std::sqrt(ex * ex + ey * ey));
+        }
+    }
+}
+
+void FillMask(QImage& image, const QImage& mask, QPoint topLeft, Color color, QRect clip) {
+    const QRect area = QRect(topLeft, mask.size()).intersected(clip).intersected(image.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const auto* coverage = reinterpret_cast<const QRgb*>(mask.constScanLine(y - topLeft.y()));
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const int alpha = qAlpha(coverage[x - topLeft.x()]);
+            if (alpha != 0) {
+                Cover(row[x], color, alpha == 255 ? 1.0 : alpha / 256.0);
+            }
+        }
+    }
+}
+
+void StrokeArc(QImage& image, QPointF centre, double radius, double startDegrees,
+               double spanDegrees, double width, Color color, QRect clip) {
+    clip = clip.intersected(image.rect());
+    const double reach = width / 2.0 + 0.5;
+    const double outer = radius + reach;
+    const double inner = radius - reach;
+    // Directions in the usual y-up sense: the screen's y is flipped.
+    const double start = startDegrees * std::numbers::pi / 180.0;
+    const double end = (startDegrees + spanDegrees) * std::numbers::pi / 180.0;
+    const QPointF s(std::cos(start), std::sin(start));
+    const QPointF e(std::cos(end), std::sin(end));
+    const QPointF capS(centre.x() + radius * s.x(), centre.y() - radius * s.y());
+    const QPointF capE(centre.x() + radius * e.x(), centre.y() - radius * e.y());
+    const auto cross = [](QPointF a, QPointF b) { return a.x() * b.y() - a.y() * b.x(); };
+    const bool wide = spanDegrees > 180.0;
+    const auto withinSpan = [&](QPointF v) {
+        if (spanDegrees >= 360.0) {
+            return true;
+        }
+        return wide ? !(cross(e, v) > 0.0 && cross(v, s) > 0.0)
+                    : cross(s, v) >= 0.0 && cross(v, e) >= 0.0;
+    };
+
+    const RowRange rows = Rows(centre.y() - outer, centre.y() + outer, clip);
+    for (int y = rows.first; y <= rows.last; ++y) {
+        const double cy = y + 0.5;
+        double from = 0.0, to = 0.0;
+        if (!CrossDisc(centre, outer, cy, from, to)) {
+            continue;
+        }
+        // The row may pass through the hole of the ring: then it meets the ring twice.
+        double holeFrom = 0.0, holeTo = 0.0;
+        const bool hole = inner > 0.0 && CrossDisc(centre, inner, cy, holeFrom, holeTo);
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const auto cover = [&](double a, double b) {
+            const RowRange columns = Columns(a, b, clip);
+            for (int x = columns.first; x <= columns.last; ++x) {
+                const QPointF px(x + 0.5, cy);
+                const QPointF v(px.x() - centre.x(), centre.y() - px.y());
+                double distance = 0.0;
+                if (withinSpan(v)) {
+                    distance = std::abs(std::hypot(v.x(), v.y()) - radius);
+                } else {
+                    distance = std::min(std::hypot(px.x() - capS.x(), px.y() - capS.y()),
+                                        std::hypot(px.x() - capE.x(), px.y() - capE.y()));
+                }
+                Cover(row[x], color, reach - distance);
+            }
+        };
+        if (hole) {
+            cover(from, holeFrom);
+            cover(holeTo, to);
+        } else {
+            cover(from, to);
         }
     }
 }

@@ -20,4 +20,12 @@ void FillDisc(QImage& image, QPointF centre, double radius, Color color, QRect c
 // The segment from p to q, `width` wide with round caps.
 void StrokeSegment(QImage& image, QPointF p, QPointF q, double width, Color color, QRect clip);
 
+// The arc of the circle of `radius` about `centre` from `startDegrees` through `spanDegrees`,
+// counter-clockwise on the screen (y down), `width` wide with round caps.
+void StrokeArc(QImage& image, QPointF centre, double radius, double startDegrees,
+               double spanDegrees, double width, Color color, QRect clip);
+
+// The colour through `mask`, whose alpha is the coverage, with its top-left pixel at `topLeft`.
+void FillMask(QImage& image, const QImage& mask, QPoint topLeft, Color color, QRect clip);
+
 }  // namespace korvanto

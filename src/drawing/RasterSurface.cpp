@@ -90,6 +90,7 @@ void RasterSurface::Resize(QSize size, qreal devicePixelRatio) {
     visible_ = NewPicture();
     ForgetCalls();
     metricsGeneration_ = -1;
+    textMasks_.clear();
     DamageEverything();
 }
 
@@ -239,13 +240,12 @@ void RasterSurface::Draw(QPainter& painter, const Call& call, QImage& image,
             painter.drawRect(QRectF(call.p1, call.p2));
             break;
         case Call::Kind::Arc: {
-            const QRectF bounds(call.p1, QSizeF(call.p2.x(), call.p2.y()));
-            QPainterPath path;
-            path.arcMoveTo(bounds, call.startDegrees);
-            path.arcTo(bounds, call.startDegrees, call.spanDegrees);
-            painter.setPen(QPen(color, call.penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawPath(path);
+            // p1 is the top-left corner of the circle's bounds, p2 their size.
+            const double r = call.p2.x() / 2.0;
+            const QPointF centre(call.p1.x() + r, call.p1.y() + r);
+            StrokeArc(image, centre * devicePixelRatio_, std::abs(r) * devicePixelRatio_,
+                      call.startDegrees, call.spanDegrees, call.penWidth * devicePixelRatio_,
+                      call.color, deviceClip.intersected(call.footprint));
             break;
         }
         case Call::Kind::Dot:
@@ -255,12 +255,38 @@ void RasterSurface::Draw(QPainter& painter, const Call& call, QImage& image,
         case Call::Kind::Pixel:
             painter.fillRect(QRectF(call.p1, QSizeF(1, 1)), color);
             break;
-        case Call::Kind::Text:
-            painter.setFont(call.textFont);
-            painter.setPen(color);
-            painter.drawText(call.p1, call.text);
+        case Call::Kind::Text: {
+            // Labels repeat every frame: their glyphs are rasterised once, then only blended.
+            const TextMask& mask = MaskOf(call);
+            const QPointF topLeft = (call.p1 + mask.offset) * devicePixelRatio_;
+            FillMask(image, mask.coverage, topLeft.toPoint(), call.color, deviceClip);
             break;
+        }
     }
+}
+
+const RasterSurface::TextMask& RasterSurface::MaskOf(const Call& call) const {
+    const auto key = std::make_pair(call.font, call.text);
+    auto found = textMasks_.find(key);
+    if (found != textMasks_.end()) {
+        return found->second;
+    }
+    const QRect bounds = call.textBounds;
+    constexpr int kMargin = 2;
+    const QRectF area = QRectF(bounds).adjusted(-kMargin, -kMargin, kMargin, kMargin);
+    QImage coverage(QSizeF(area.size() * devicePixelRatio_).toSize(),
+                    QImage::Format_ARGB32_Premultiplied);
+    coverage.setDevicePixelRatio(devicePixelRatio_);
+    coverage.setDotsPerMeterX(kDotsPerMeterAt96Dpi);
+    coverage.setDotsPerMeterY(kDotsPerMeterAt96Dpi);
+    coverage.fill(Qt::transparent);
+    {
+        QPainter painter(&coverage);
+        painter.setFont(call.textFont);
+        painter.setPen(Qt::black);
+        painter.drawText(-area.topLeft(), call.text);
+    }
+    return textMasks_.emplace(key, TextMask{std::move(coverage), area.topLeft()}).first->second;
 }
 
 void RasterSurface::Add(Call call) {
@@ -511,8 +537,9 @@ void RasterSurface::PrintText(const std::string& text) {
     if (bounds == textBounds_.end()) {
         bounds = textBounds_.emplace(call.text, metrics.boundingRect(call.text)).first;
     }
-    call.footprint = Footprint(QRectF(bounds->second).translated(call.p1),
-                               metrics.height() / 4.0 + 1.0);
+    call.textBounds = bounds->second;
+    call.footprint =
+        Footprint(QRectF(call.textBounds).translated(call.p1), metrics.height() / 4.0 + 1.0);
     Add(std::move(call));
 }
 

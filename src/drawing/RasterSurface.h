@@ -90,6 +90,7 @@ class RasterSurface final : public DrawingSurface {
         int font = 0;  // generation of the font; the font itself is kept beside it
         QString text;
         QFont textFont;
+        QRect textBounds;  // about the baseline origin
         QRect footprint;  // device pixels that the call may paint, clipped to the picture
 
         bool operator==(const Call& other) const;
@@ -109,6 +110,12 @@ class RasterSurface final : public DrawingSurface {
     void DamageEverything() const;
     void ForgetCalls();
     QFont ResolvedFont() const;
+    // The coverage of a text in the font of its call, drawn once and kept.
+    struct TextMask {
+        QImage coverage;  // alpha, device pixels
+        QPointF offset;   // of its top-left corner from the text's baseline origin, logical
+    };
+    const TextMask& MaskOf(const Call& call) const;
 
     Redraw redraw_;
     QSize size_;
@@ -139,6 +146,7 @@ class RasterSurface final : public DrawingSurface {
     int metricsGeneration_ = -1;
     std::optional<QFontMetrics> metrics_;  // as a painter on the picture measures font_
     std::map<QString, QRect> textBounds_;  // of each text in that font
+    mutable std::map<std::pair<int, QString>, TextMask> textMasks_;  // by font generation
     float textX_ = 0.0f;
     float textY_ = 0.0f;
 
