@@ -171,6 +171,9 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 void Form1::Play(void (Playback::*command)()) {
+    if (closePending_) {
+        return;  // a click queued behind the close must not start a roll that holds it up
+    }
     (playback_.*command)();
     if (closePending_ && !playback_.isPlaying()) {
         closePending_ = false;
