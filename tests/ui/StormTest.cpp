@@ -248,8 +248,8 @@ class Storm final : public QObject {
             out << "  " << line << "\n";
         }
         failure_ = out.str();
-        // Stop every loop still running so the run ends quickly.
-        form_->resize(829, 412);
+        // A reset stops every loop still running, so the run ends quickly.
+        form_->resize(form_->width() == 829 ? 830 : 829, 412);
     }
 
     void Perform(int index, int depth) {
@@ -547,10 +547,13 @@ class Storm final : public QObject {
             {Qt::Key_Return, "return"},
         };
         const auto& [key, name] = kKeys[Uniform(0, std::size(kKeys) - 1)];
-        QWidget* focus = QApplication::focusWidget();
+        // Keys go to the window whether it is active or not, as on X11 without a window manager,
+        // and there to the control that last had the focus.
+        QWidget* focus = form_->focusWidget();
         Name(index, depth,
              std::string("key ") + name + " on " +
-                 (focus ? "「" + Caption(focus).toStdString() + "」" : "nothing"));
+                 (focus ? "「" + Caption(focus).toStdString() + "」" : "the window") +
+                 (QGuiApplication::focusWindow() == window_ ? "" : ", window inactive"));
         const QString text = key == Qt::Key_Space    ? QStringLiteral(" ")
                              : key == Qt::Key_Return ? QStringLiteral("\r")
                                                      : QString();
