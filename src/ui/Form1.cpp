@@ -105,6 +105,16 @@ void Form1::Form_Load() {
         c.option1[i]->show();
     }
     deselectOptions();
+    DropFocusFromHiddenControls();
+}
+
+void Form1::DropFocusFromHiddenControls() {
+    // Hiding moves the focus on only in the active window, but the platform may deliver keys to
+    // an inactive one too (X11 without a window manager): a hidden button or bar would take them.
+    QWidget* focused = focusWidget();
+    if (focused != nullptr && !focused->isVisibleTo(this)) {
+        focused->clearFocus();
+    }
 }
 
 void Form1::Form_Activate() {
@@ -161,6 +171,9 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 void Form1::Play(void (Playback::*command)()) {
+    if (closePending_) {
+        return;  // a click queued behind the close must not start a roll that holds it up
+    }
     (playback_.*command)();
     if (closePending_ && !playback_.isPlaying()) {
         closePending_ = false;
@@ -230,6 +243,7 @@ void Form1::Command1_Click() {
     Scene s = scene();
     const std::string centralDegrees = DecideShape(s);
     c.command1->hide();
+    DropFocusFromHiddenControls();
     c.text2->setText(QString::fromStdString(centralDegrees));
     update();
 }

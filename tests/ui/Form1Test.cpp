@@ -311,5 +311,70 @@ TEST_F(PlaybackTest, ClosingDuringPlaybackEndsTheLoopsThenCloses) {
     EXPECT_FALSE(form->isVisible());
 }
 
+// Keys reach the window from the platform whether it is active or not (X11 without a window
+// manager): no control hidden by a reset or by deciding may still take them.
+struct HiddenFocusCase {
+    const char* name;
+    int key;
+    friend void PrintTo(const HiddenFocusCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class HiddenFocusTest : public Form1Test, public ::testing::WithParamInterface<HiddenFocusCase> {
+  protected:
+    void SendKey(int key) {
+        const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QString();
+        qt_handleKeyEvent(form->windowHandle(), QEvent::KeyPress, key, Qt::NoModifier, text);
+        qt_handleKeyEvent(form->windowHandle(), QEvent::KeyRelease, key, Qt::NoModifier, text);
+    }
+};
+
+TEST_P(HiddenFocusTest, AResetWhileTheWindowIsInactiveLeavesNoHiddenControlWithTheKeys) {
+    Decide(1);
+    c().hScroll2->setValue(0);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    for (QWidget* focused :
+         {static_cast<QWidget*>(c().hScroll1), static_cast<QWidget*>(c().command5),
+          static_cast<QWidget*>(c().command2), static_cast<QWidget*>(c().check1[1])}) {
+        focused->setFocus();
+        ASSERT_EQ(form->focusWidget(), focused);
+        form->resize(form->width() + 10, form->height());
+        SendKey(GetParam().key);
+        ExpectInitialScreen();
+        EXPECT_FALSE(c().check1[1]->isChecked()) << GetParam().name;
+        Decide(1);
+    }
+}
+
+TEST_P(HiddenFocusTest, DecidingWhileTheWindowIsInactiveLeavesNoHiddenControlWithTheKeys) {
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    Click(c().option1[2]);
+    Click(c().command1);  // takes the focus as it is clicked, and hides
+    c().hScroll1->setValue(200);
+    SendKey(GetParam().key);
+    EXPECT_EQ(state().startAngle, 90) << GetParam().name;
+    EXPECT_EQ(c().text1->text(), "200") << GetParam().name;
+    auto expected = PlaybackControls();
+    expected.push_back(c().option1[2]);
+    ExpectVisibleExactly(expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, HiddenFocusTest,
+                         ::testing::Values(HiddenFocusCase{"space", Qt::Key_Space},
+                                           HiddenFocusCase{"page down", Qt::Key_PageDown},
+                                           HiddenFocusCase{"right", Qt::Key_Right},
+                                           HiddenFocusCase{"down", Qt::Key_Down},
+                                           HiddenFocusCase{"end", Qt::Key_End}),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
+
 }  // namespace
 }  // namespace korvanto
