@@ -120,7 +120,7 @@ void Form1::DropFocusFromHiddenControls() {
 void Form1::Form_Activate() {
     Scene s = scene();
     ActivateScene(s);
-    update();
+    PresentChanges();
 }
 
 void Form1::ResetSequence() {
@@ -183,6 +183,8 @@ void Form1::Play(void (Playback::*command)()) {
 
 // --- drawing ---------------------------------------------------------------------------------
 
+void Form1::PresentChanges() { update(surface_.TakeDamage()); }
+
 void Form1::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), surface_.visiblePicture());
@@ -214,7 +216,7 @@ void Form1::mouseMoveEvent(QMouseEvent* event) {
     const QPointF world = worldPosition(event->position());
     Scene s = scene();
     ShapeMouseMove(s, *this, static_cast<float>(world.x()), static_cast<float>(world.y()));
-    update();
+    PresentChanges();
 }
 
 void Form1::mouseReleaseEvent(QMouseEvent*) {
@@ -224,7 +226,7 @@ void Form1::mouseReleaseEvent(QMouseEvent*) {
 void Form1::Option1_Click(int) {
     Scene s = scene();
     OptionClick(s, *this);
-    update();
+    PresentChanges();
 }
 
 void Form1::Command1_Click() {
@@ -245,7 +247,7 @@ void Form1::Command1_Click() {
     c.command1->hide();
     DropFocusFromHiddenControls();
     c.text2->setText(QString::fromStdString(centralDegrees));
-    update();
+    PresentChanges();
 }
 
 }  // namespace korvanto

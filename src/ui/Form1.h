@@ -57,6 +57,8 @@ class Form1 final : public QWidget, public ControlPanel, public OptionGroup {
     void Command3_Click();
     void Option1_Click(int index);
     void HScroll1_Change();
+    // Schedules a repaint of what the surface changed since the last one.
+    void PresentChanges();
     void DropFocusFromHiddenControls();
     // Runs a play command; closes the window once the last loop has unwound after a close.
     void Play(void (Playback::*command)());
