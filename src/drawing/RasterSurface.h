@@ -91,7 +91,7 @@ class RasterSurface final : public DrawingSurface {
         QString text;
         QFont textFont;
         QRect textBounds;  // about the baseline origin
-        QRect footprint;  // device pixels that the call may paint, clipped to the picture
+        QRect footprint;   // device pixels that the call may paint, clipped to the picture
 
         bool operator==(const Call& other) const;
     };

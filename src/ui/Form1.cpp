@@ -183,7 +183,9 @@ void Form1::Play(void (Playback::*command)()) {
 
 // --- drawing ---------------------------------------------------------------------------------
 
-void Form1::PresentChanges() { update(surface_.TakeDamage()); }
+void Form1::PresentChanges() {
+    update(surface_.TakeDamage());
+}
 
 void Form1::paintEvent(QPaintEvent*) {
     QPainter painter(this);
