@@ -10,28 +10,8 @@ case "$action" in
   *) echo "usage: $0 run|test" >&2; exit 2 ;;
 esac
 
-packages=(
-  cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-noto-cjk fonts-ipafont
-  xvfb xauth
-  librsvg2-bin desktop-file-utils appstream dpkg-dev file
-)
-
-missing=()
-for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
-  fi
-done
-if ((${#missing[@]})); then
-  echo "Installing: ${missing[*]}"
-  sudo=()
-  if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
-  "${sudo[@]}" apt-get update
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+mapfile -t packages < <(sed -e 's/#.*//' tools/packages.txt | tr -s ' ' '\n' | sed '/^$/d')
+tools/install-missing.sh "${packages[@]}"
 
 cmake --preset default
 cmake --build --preset default

@@ -16,20 +16,13 @@ std::map<std::pair<int, int>, double>& Floors() {
 }
 
 double MeasureFloor(QSize size) {
-    QImage source(size, QImage::Format_RGB32);
-    source.fill(Qt::white);
-    QImage target(size, QImage::Format_RGB32);
-    target.fill(Qt::black);
-    uchar* to = target.bits();
-    const uchar* from = source.constBits();
-    const auto bytes = static_cast<std::size_t>(source.sizeInBytes());
+    PicturePair pictures(size);
     using Clock = std::chrono::steady_clock;
     int copies = 0;
     const auto start = Clock::now();
     auto now = start;
     while (now - start < std::chrono::milliseconds(300)) {
-        std::memcpy(to, from, bytes);
-        benchmark::ClobberMemory();
+        pictures.Copy();
         ++copies;
         now = Clock::now();
     }
@@ -37,6 +30,18 @@ double MeasureFloor(QSize size) {
 }
 
 }  // namespace
+
+PicturePair::PicturePair(QSize size)
+    : source_(size, QImage::Format_RGB32), target_(size, QImage::Format_RGB32) {
+    source_.fill(Qt::white);
+    target_.fill(Qt::black);
+}
+
+void PicturePair::Copy() {
+    std::memcpy(target_.bits(), source_.constBits(),
+                static_cast<std::size_t>(source_.sizeInBytes()));
+    benchmark::ClobberMemory();
+}
 
 void RecordFloor(QSize size, double seconds) {
     Floors()[{size.width(), size.height()}] = seconds;

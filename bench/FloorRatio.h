@@ -2,9 +2,21 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QImage>
 #include <QSize>
 
 namespace korvanto::bench {
+
+// Two RGB32 pictures of a size; Copy() is one plain full copy of one over the other.
+class PicturePair {
+  public:
+    explicit PicturePair(QSize size);
+    void Copy();
+
+  private:
+    QImage source_;
+    QImage target_;
+};
 
 // The floor of a size: seconds of one plain full copy of an RGB32 picture of that size.
 // The floor benchmark records it; a benchmark that runs without it measures it on demand.

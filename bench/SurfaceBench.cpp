@@ -3,7 +3,6 @@
 
 #include <QImage>
 #include <chrono>
-#include <cstring>
 
 #include "FloorRatio.h"
 #include "FrameRig.h"
@@ -30,17 +29,10 @@ double Seconds(Clock::duration d) {
 // One plain full copy into a picture that already exists: the least a whole-picture clear costs.
 void BM_Floor(benchmark::State& state) {
     const QSize size = SizeOf(state);
-    QImage source(size, QImage::Format_RGB32);
-    source.fill(Qt::white);
-    QImage target(size, QImage::Format_RGB32);
-    target.fill(Qt::black);
-    uchar* to = target.bits();
-    const uchar* from = source.constBits();
-    const auto bytes = static_cast<std::size_t>(source.sizeInBytes());
+    PicturePair pictures(size);
     const auto start = Clock::now();
     for (auto _ : state) {
-        std::memcpy(to, from, bytes);
-        benchmark::ClobberMemory();
+        pictures.Copy();
     }
     const double perCopy = Seconds(Clock::now() - start) / static_cast<double>(state.iterations());
     RecordFloor(size, perCopy);

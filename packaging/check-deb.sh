@@ -20,23 +20,10 @@ sudo=()
 if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
 
 # --- tools -------------------------------------------------------------------------------------
-# setup.sh's list is the one place that names what the build needs.
-mapfile -t packages < <(sed -n '/^packages=(/,/^)/{/^packages=(/d;/^)/d;p}' setup.sh | tr -s ' ' '\n' |
-  sed '/^$/d')
-((${#packages[@]})) || die "could not read the package list from setup.sh"
-packages+=(xvfb xauth x11-utils imagemagick)
-missing=()
-for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
-  fi
-done
-if ((${#missing[@]})); then
-  say "installing ${missing[*]}"
-  "${sudo[@]}" apt-get update
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
-    "${missing[@]}" || die "could not install ${missing[*]}"
-fi
+mapfile -t packages < <(sed -e 's/#.*//' tools/packages.txt | tr -s ' ' '\n' | sed '/^$/d')
+((${#packages[@]})) || die "could not read the package list from tools/packages.txt"
+tools/install-missing.sh "${packages[@]}" x11-utils imagemagick ||
+  die "could not install the tools it needs"
 
 # --- the package -------------------------------------------------------------------------------
 rm -rf "$work"
