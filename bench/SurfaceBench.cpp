@@ -55,17 +55,14 @@ void BM_ClearUntouched(benchmark::State& state) {
                  Seconds(Clock::now() - start) / static_cast<double>(state.iterations()));
 }
 
-// Clear with the mode off after the heaviest frame, and the picture brought up to date; only
-// that is timed.
-void BM_ClearAfterHeaviestFrame(benchmark::State& state) {
-    const QSize size = SizeOf(state);
-    FrameRig rig(size, true);
+// Each iteration runs `prepare` untimed, then `measure` timed; the floors are of `measure`.
+template <typename Prepare, typename Measure>
+void TimeAfter(benchmark::State& state, QSize size, Prepare prepare, Measure measure) {
     double total = 0.0;
     for (auto _ : state) {
-        rig.Render(kHeaviestStep);
+        prepare();
         const auto start = Clock::now();
-        rig.surface.Clear();
-        rig.Present();
+        measure();
         const double seconds = Seconds(Clock::now() - start);
         state.SetIterationTime(seconds);
         total += seconds;
@@ -73,21 +70,26 @@ void BM_ClearAfterHeaviestFrame(benchmark::State& state) {
     ReportFloors(state, size, total / static_cast<double>(state.iterations()));
 }
 
+// Clear with the mode off after the heaviest frame, and the picture brought up to date; only
+// that is timed.
+void BM_ClearAfterHeaviestFrame(benchmark::State& state) {
+    const QSize size = SizeOf(state);
+    FrameRig rig(size, true);
+    TimeAfter(
+        state, size, [&] { rig.Render(kHeaviestStep); },
+        [&] {
+            rig.surface.Clear();
+            rig.Present();
+        });
+}
+
 // The 60-degree preset at step 300 with all four trail boxes, clear plus drawing plus bringing
 // the picture up to date, after `previous`; only step 300 is timed.
 void HeaviestFrameAfter(benchmark::State& state, int previous) {
     const QSize size = SizeOf(state);
     FrameRig rig(size, true);
-    double total = 0.0;
-    for (auto _ : state) {
-        rig.Render(previous);
-        const auto start = Clock::now();
-        rig.Render(kHeaviestStep);
-        const double seconds = Seconds(Clock::now() - start);
-        state.SetIterationTime(seconds);
-        total += seconds;
-    }
-    ReportFloors(state, size, total / static_cast<double>(state.iterations()));
+    TimeAfter(
+        state, size, [&] { rig.Render(previous); }, [&] { rig.Render(kHeaviestStep); });
 }
 
 // As in a roll: after step 299.

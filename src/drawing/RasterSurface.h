@@ -109,7 +109,6 @@ class RasterSurface final : public DrawingSurface {
     void AddDamage(QRect deviceRect) const;
     void DamageEverything() const;
     void ForgetCalls();
-    QFont ResolvedFont() const;
     // The coverage of a text in the font of its call, drawn once and kept.
     struct TextMask {
         QImage coverage;  // alpha, device pixels
