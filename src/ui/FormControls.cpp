@@ -60,6 +60,8 @@ QScrollBar* MakeScrollBar(QWidget* form, QRect geometry, const char* accessibleN
     // Scroll bars invert their keys by default; the right arrow key should go where the right
     // arrow button goes.
     bar->setInvertedControls(false);
+    // No menu of its own, and a right click is not handed on to the window's menu either.
+    bar->setContextMenuPolicy(Qt::PreventContextMenu);
     return bar;
 }
 
