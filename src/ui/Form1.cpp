@@ -134,6 +134,7 @@ void Form1::ResetSequence() {
 
 void Form1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    ForgetWhatTheControlsCover();
     surface_.Resize(size(), devicePixelRatioF());
     if (size().isEmpty()) {
         resetPending_ = true;  // nothing to fit the view to until the window has area again
@@ -141,6 +142,15 @@ void Form1::resizeEvent(QResizeEvent* event) {
     }
     resetPending_ = false;
     ResetSequence();
+}
+
+void Form1::ForgetWhatTheControlsCover() {
+    // Qt paints the window only where no opaque control covers it, and keeps that cover clipped
+    // to the size at which it last worked it out. QWidget::resize makes it work it out again; a
+    // resize by the window system does not, so after the window grows back Qt paints the picture
+    // over the parts of labels that lay beyond the old edge and never draws them again. Resizing
+    // to the size the window already has changes nothing else.
+    resize(size());
 }
 
 void Form1::showEvent(QShowEvent* event) {

@@ -53,6 +53,7 @@ class Form1 final : public QWidget, public ControlPanel, public OptionGroup {
     void Form_Load();
     void Form_Activate();
     void ResetSequence();
+    void ForgetWhatTheControlsCover();
     void Command1_Click();
     void Command3_Click();
     void Option1_Click(int index);
