@@ -15,6 +15,7 @@
 #include "ui/ShapeDecision.h"
 #include "ui/ShapeSelection.h"
 #include "ui/StartUp.h"
+#include "ui/WindowDestroyed.h"
 
 namespace korvanto {
 
@@ -178,6 +179,15 @@ void Form1::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
+}
+
+bool Form1::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+    if (WindowDestroyedByOthers(eventType, message, internalWinId())) {
+        // Gone from the screen for good: end as a close does, once any loops have unwound. Not
+        // from inside the toolkit's handling of this event, which goes on using the window.
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    }
+    return QWidget::nativeEvent(eventType, message, result);
 }
 
 void Form1::Play(void (Playback::*command)()) {
