@@ -9,12 +9,12 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "lesson/ShapeDecision.h"
+#include "lesson/ShapeSelection.h"
+#include "lesson/StartUp.h"
 #include "playback/StepRenderer.h"
 #include "ui/CheckButton.h"
 #include "ui/OptionButton.h"
-#include "ui/ShapeDecision.h"
-#include "ui/ShapeSelection.h"
-#include "ui/StartUp.h"
 
 namespace korvanto {
 
@@ -37,10 +37,11 @@ Form1::Form1(QWidget* parent)
 
     const FormControls& c = controls_;
     connect(c.command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(c.command2, &QPushButton::clicked, this, [this] { Play(&Playback::Command2Click); });
+    connect(c.command2, &QPushButton::clicked, this, [this] { Play(&Playback::RollToEnd); });
     connect(c.command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-    connect(c.command4, &QPushButton::clicked, this, [this] { Play(&Playback::Command4Click); });
-    connect(c.command5, &QPushButton::clicked, this, [this] { Play(&Playback::Command5Click); });
+    connect(c.command4, &QPushButton::clicked, this,
+            [this] { Play(&Playback::RollBackToPhaseStart); });
+    connect(c.command5, &QPushButton::clicked, this, [this] { Play(&Playback::RollToPhaseEnd); });
     connect(c.hScroll1, &QScrollBar::valueChanged, this, [this] { HScroll1_Change(); });
     connect(c.optionGroup, &QButtonGroup::idClicked, this, [this](int id) { Option1_Click(id); });
 
@@ -49,8 +50,8 @@ Form1::Form1(QWidget* parent)
 
 // --- the view of the controls --------------------------------------------------------------
 
-bool Form1::trailChecked(int index) const {
-    return controls_.check1[index]->isChecked();
+bool Form1::trailChecked(TrailBox box) const {
+    return controls_.check1[static_cast<std::size_t>(box)]->isChecked();
 }
 
 int Form1::stepBarValue() const {
@@ -125,7 +126,7 @@ void Form1::Form_Activate() {
 
 void Form1::ResetSequence() {
     // A reset discards the decided shape, so no play loop may go on rolling it.
-    playback_.stopAll();
+    playback_.StopAll();
     surface_.Repaint();
     Form_Load();
     WipePictures(surface_);
@@ -163,7 +164,7 @@ void Form1::closeEvent(QCloseEvent* event) {
     if (playback_.isPlaying()) {
         // The loops still run on this window's stack: stop them and close once they are gone.
         closePending_ = true;
-        playback_.stopAll();
+        playback_.StopAll();
         event->ignore();
         return;
     }

@@ -5,10 +5,10 @@
 #include "drawing/RasterSurface.h"
 #include "drawing/Scene.h"
 #include "geometry/FigureState.h"
+#include "lesson/OptionGroup.h"
 #include "playback/ControlPanel.h"
 #include "playback/Playback.h"
 #include "ui/FormControls.h"
-#include "ui/OptionGroup.h"
 #include "ui/QtEventPump.h"
 
 namespace korvanto {
@@ -25,7 +25,7 @@ class Form1 final : public QWidget, public ControlPanel, public OptionGroup {
     bool isPlaying() const { return playback_.isPlaying(); }
 
     // ControlPanel
-    bool trailChecked(int index) const override;
+    bool trailChecked(TrailBox box) const override;
     int stepBarValue() const override;
     void setStepBarValue(int value) override;
     std::string stepText() const override;

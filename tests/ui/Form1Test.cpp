@@ -42,7 +42,7 @@ class Form1Test : public testing::WindowFixture {
         }
         EXPECT_EQ(state().figure, DefaultFigure());
         EXPECT_EQ(state().startFigure, DefaultFigure());
-        EXPECT_EQ(state().dragState, Idle);
+        EXPECT_EQ(state().dragState, DragState::Idle);
         EXPECT_EQ(state().step, 0);
         EXPECT_EQ(c().hScroll1->value(), 0);
         EXPECT_EQ(c().text1->text(), "0");
@@ -110,7 +110,7 @@ TEST_P(DecideTest, FreezesTheShapeAndShowsThePlaybackControls) {
     EXPECT_EQ(state().rollStartStep, p.rollStartStep);
     EXPECT_EQ(state().centralAngle, p.centralAngle);
     EXPECT_EQ(c().text2->text(), p.text2);
-    EXPECT_EQ(state().dragState, Decided);
+    EXPECT_EQ(state().dragState, DragState::Decided);
     auto expected = PlaybackControls();
     if (p.preset >= 0) {
         expected.push_back(c().option1[p.preset]);
@@ -156,7 +156,7 @@ TEST_F(DragTest, RoundsThePointersAngleDownToAWholeDegree) {
         EXPECT_NEAR(std::hypot(state().figure.a.x - 2, state().figure.a.y), 2, 1e-12);
     }
     ReleaseAt(0, 0);
-    EXPECT_EQ(state().dragState, Idle);
+    EXPECT_EQ(state().dragState, DragState::Idle);
     Decide(-1);
     EXPECT_EQ(state().startAngle, 0);
 }
@@ -202,12 +202,12 @@ TEST_F(DragTest, AfterDecidingTheMouseChangesNothing) {
     MoveTo(before.a.x + 0.1, before.a.y + 0.1);
     ReleaseAt(0, 0);
     EXPECT_EQ(state().figure, before);
-    EXPECT_EQ(state().dragState, Decided);
+    EXPECT_EQ(state().dragState, DragState::Decided);
 }
 
 TEST_F(DragTest, PressesOnControlsStartNoDrag) {
     QTest::mousePress(c().label1, Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(state().dragState, Idle);
+    EXPECT_EQ(state().dragState, DragState::Idle);
     QTest::mouseRelease(c().label1, Qt::LeftButton, {}, QPoint(5, 5));
 }
 

@@ -179,7 +179,7 @@ class Storm final : public QObject {
     bool Done() const { return !failure_.empty() || performed_ >= budget_; }
     const FormControls& c() const { return form_->controls(); }
     const FigureState& state() const { return form_->state(); }
-    bool Decided() const { return state().dragState == korvanto::Decided; }
+    bool Decided() const { return state().dragState == DragState::Decided; }
 
     // --- one action, then the checks ------------------------------------------------------
 
@@ -613,8 +613,9 @@ class Storm final : public QObject {
             return "Text1 holds " + c().text1->text().toStdString() + " but the step bar " +
                    std::to_string(step);
         }
-        if (state().dragState != Idle && state().dragState != Dragging && !Decided()) {
-            return "drag state " + std::to_string(state().dragState);
+        if (state().dragState != DragState::Idle && state().dragState != DragState::Dragging &&
+            !Decided()) {
+            return "drag state " + std::to_string(static_cast<int>(state().dragState));
         }
         std::set<QWidget*> visible;
         for (QWidget* w : form_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -653,10 +654,11 @@ class Storm final : public QObject {
         if (state().figure != DefaultFigure() || state().startFigure != DefaultFigure()) {
             return "the figures are not the default figure after a reset";
         }
-        if (state().step != 0 || state().dragState != Idle || c().hScroll1->value() != 0) {
+        if (state().step != 0 || state().dragState != DragState::Idle ||
+            c().hScroll1->value() != 0) {
             return "step " + std::to_string(state().step) + ", bar " +
                    std::to_string(c().hScroll1->value()) + ", drag state " +
-                   std::to_string(state().dragState) + " after a reset";
+                   std::to_string(static_cast<int>(state().dragState)) + " after a reset";
         }
         return {};
     }
