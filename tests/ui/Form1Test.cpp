@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <set>
 
+#include "support/WindowControls.h"
 #include "support/WindowFixture.h"
 
 namespace korvanto {
@@ -24,15 +26,17 @@ class Form1Test : public testing::WindowFixture {
         EXPECT_EQ(visible, expected);
     }
 
-    std::vector<QWidget*> SetupModeControls() const {
-        return {c().command1,   c().command3,   c().option1[0], c().option1[1],
-                c().option1[2], c().option1[3], c().label1,     c().label3};
+    static std::vector<QWidget*> Listed(const std::set<QWidget*>& widgets) {
+        return {widgets.begin(), widgets.end()};
     }
 
+    std::vector<QWidget*> SetupModeControls() const {
+        return Listed(testing::ShownByTable(c(), LessonMode::Setup));
+    }
+
+    // Without the option buttons: the selected one stays, as each test adds.
     std::vector<QWidget*> PlaybackControls() const {
-        return {c().command2,  c().command3,  c().command4, c().command5, c().hScroll1,
-                c().hScroll2,  c().label1,    c().label2,   c().label3,   c().check1[0],
-                c().check1[1], c().check1[2], c().check1[3]};
+        return Listed(testing::ShownByTable(c(), LessonMode::Decided));
     }
 
     void ExpectInitialScreen() {

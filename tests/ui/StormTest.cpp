@@ -31,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "support/WindowControls.h"
 #include "ui/CheckButton.h"
 #include "ui/Form1.h"
 #include "ui/OptionButton.h"
@@ -577,20 +578,14 @@ class Storm final : public QObject {
     }
 
     std::set<QWidget*> ModeTable() const {
-        if (!Decided()) {
-            return {c().command1,   c().command3,   c().option1[0], c().option1[1],
-                    c().option1[2], c().option1[3], c().label1,     c().label3};
-        }
-        std::set<QWidget*> shown{c().command2, c().command3,  c().command4,  c().command5,
-                                 c().hScroll1, c().hScroll2,  c().label1,    c().label2,
-                                 c().label3,   c().check1[0], c().check1[1], c().check1[2],
-                                 c().check1[3]};
-        for (OptionButton* option : c().option1) {
-            if (option->isChecked()) {
-                shown.insert(option);
+        int selected = -1;
+        for (int i = 0; i < 4; ++i) {
+            if (c().option1[static_cast<std::size_t>(i)]->isChecked()) {
+                selected = i;
             }
         }
-        return shown;
+        return testing::ShownByTable(c(), Decided() ? LessonMode::Decided : LessonMode::Setup,
+                                     selected);
     }
 
     static std::string Names(const std::set<QWidget*>& widgets) {
