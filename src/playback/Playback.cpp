@@ -39,9 +39,10 @@ double Playback::StepTextValue() const {
 }
 
 bool Playback::ShowFrame(std::uint64_t generation) {
-    // Nested loops can push the counter past either end; such a frame would not exist.
+    // Nested loops can push the counter past either end: that frame does not exist, so it is
+    // skipped and the loop goes on towards its own bound.
     if (state_.step < kFirstStep || state_.step > kLastStep) {
-        return false;
+        return generation == generation_;
     }
     controls_.setStepBarValue(state_.step);
     Pause(pump_, controls_.speedBarValue(), [&] { return generation != generation_; });

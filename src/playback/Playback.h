@@ -31,7 +31,7 @@ class Playback {
     // Each returns whether the loop ran to its bound without being stopped.
     bool PlayForward(int from, int bound);
     bool PlayBackward(int from, int bound);
-    // Shows the frame of `step` and waits; false when the loop must end.
+    // Shows the frame of `step`, if there is one, and waits; false when the loop must end.
     bool ShowFrame(std::uint64_t generation);
     double StepTextValue() const;
 

@@ -43,7 +43,13 @@ Form1::Form1(QWidget* parent)
             [this] { Play(&Playback::RollBackToPhaseStart); });
     connect(c.command5, &QPushButton::clicked, this, [this] { Play(&Playback::RollToPhaseEnd); });
     connect(c.hScroll1, &QScrollBar::valueChanged, this, [this] { HScroll1_Change(); });
-    connect(c.optionGroup, &QButtonGroup::idClicked, this, [this](int id) { Option1_Click(id); });
+    // Selecting is what counts: a click on the option already selected selects nothing, and
+    // unchecking from code (deselectOptions) reports false here.
+    connect(c.optionGroup, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked) {
+            Option1_Click(id);
+        }
+    });
 
     Form_Load();
 }
@@ -127,6 +133,9 @@ void Form1::Form_Activate() {
 void Form1::ResetSequence() {
     // A reset discards the decided shape, so no play loop may go on rolling it.
     playback_.StopAll();
+    // The reset ends in the activate step: a first showing after it must not draw the ground
+    // into the persistent layer a second time (its anti-aliased edge would darken).
+    activated_ = true;
     surface_.Repaint();
     Form_Load();
     WipePictures(surface_);
@@ -147,7 +156,8 @@ void Form1::resizeEvent(QResizeEvent* event) {
 void Form1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // The first showing is the first activation; later focus changes are not. Tying it to
-    // showing also brings up the initial screen where no window manager ever activates us.
+    // showing also brings up the initial screen where no window manager ever activates us. The
+    // first sizing's reset usually has activated already.
     if (!activated_ && !event->spontaneous()) {
         activated_ = true;
         if (!size().isEmpty()) {

@@ -78,7 +78,7 @@ FormControls CreateFormControls(QWidget* form) {
     c.command3 = MakeButton(form, "初期画面へ", {8, 40, 89, 33}, paleGreen);
     c.command1 = MakeButton(form, "扇形の決定", {104, 40, 121, 33}, paleGreen);
     c.command4 = MakeButton(form, "１回戻す", {240, 40, 81, 33}, paleYellow);
-    c.label3 = MakeLabel(form, "点Ａはドラックし、扇形を変形することができます。", {248, 48},
+    c.label3 = MakeLabel(form, "点Ａはドラッグし、扇形を変形することができます。", {248, 48},
                          JapaneseFont(kGothicFace, 14.25));
     // The standard label face colour, not white.
     c.label3->setAutoFillBackground(true);

@@ -215,21 +215,29 @@ TEST_F(NestedPlayTest, ToTheEndStoppedByAResetLeavesStepAtZero) {
     EXPECT_EQ(shape.controls.framesShown, Concat({Steps(1, 20), {0}}));
 }
 
-TEST_F(NestedPlayTest, LoopsThatOvershootNeverSetTheBarOutsideItsRange) {
-    // Backward inside backward inside forward leaves step at -2; the forward loop would show -1.
-    When(3, [this] { shape.session.RollBackToPhaseStart(); });
-    When(1, [this] { shape.session.RollBackToPhaseStart(); });
+TEST_F(NestedPlayTest, AnOvershootSkipsTheMissingFrameAndTheLoopGoesOn) {
+    // Backward inside backward inside forward leaves step at -2; the forward loop resumes at -1,
+    // which is no frame, and plays on from 0 to its own bound.
+    shape.ShowStep(50);
+    When(50, [this] { shape.session.RollBackToPhaseStart(); });
+    When(30, [this] { shape.session.RollBackToPhaseStart(); });
     shape.session.RollToPhaseEnd();
-    EXPECT_EQ(shape.controls.framesShown, Concat({Steps(0, 3), Steps(3, 1), Steps(1, 0)}));
+    EXPECT_EQ(shape.controls.framesShown,
+              Concat({{50}, Steps(50, 30), Steps(30, 0), Steps(0, 90)}));
+    EXPECT_EQ(shape.state().step, 91);
+    EXPECT_EQ(shape.controls.stepBar, 90);
 
-    // Forward inside forward inside backward leaves 362; the backward loop would show 361.
+    // Forward inside forward inside backward leaves 362; the backward loop resumes at 361 and
+    // plays back from 360.
     shape.ShowStep(360);
     pending.clear();
     When(355, [this] { shape.session.RollToPhaseEnd(); });
     When(358, [this] { shape.session.RollToPhaseEnd(); });
     shape.session.RollBackToPhaseStart();
     EXPECT_EQ(shape.controls.framesShown,
-              Concat({Steps(360, 355), Steps(355, 358), Steps(358, 360)}));
+              Concat({Steps(360, 355), Steps(355, 358), Steps(358, 360), Steps(360, 270)}));
+    EXPECT_EQ(shape.state().step, 269);
+    EXPECT_EQ(shape.controls.stepBar, 270);
     EXPECT_FALSE(shape.session.isPlaying());
 }
 

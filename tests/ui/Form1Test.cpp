@@ -81,6 +81,7 @@ TEST_F(Form1Test, ControlsSitAtTheirPlacesWithTheirCaptions) {
     EXPECT_EQ(c().label2->text(), QString::fromUtf8("スピード\u3000遅⇔速"));
     EXPECT_EQ(c().option1[1]->text(), QString::fromUtf8("中心角120\u00b0"));
     EXPECT_EQ(c().check1[0]->text(), "点Oの軌跡");
+    EXPECT_EQ(c().label3->text().toStdString(), "点Ａはドラッグし、扇形を変形することができます。");
     EXPECT_EQ(c().hScroll1->geometry(), QRect(320, 40, 281, 33));
     // The hint lies wholly inside the band the playback controls cover.
     const QRect band(240, 40, 689 - 240, 33);
