@@ -75,7 +75,7 @@ bool Playback::PlayBackward(int from, int bound) {
     return true;
 }
 
-void Playback::Command5Click() {
+void Playback::RollToPhaseEnd() {
     const double v = StepTextValue();
     int bound = 0;
     if (v < state_.startAngle) {
@@ -92,7 +92,7 @@ void Playback::Command5Click() {
     PlayForward(RoundStep(v), bound);
 }
 
-void Playback::Command4Click() {
+void Playback::RollBackToPhaseStart() {
     const double v = StepTextValue();
     if (v == 0.0) {
         return;
@@ -112,7 +112,7 @@ void Playback::Command4Click() {
     PlayBackward(RoundStep(v), bound);
 }
 
-void Playback::Command2Click() {
+void Playback::RollToEnd() {
     int v = controls_.stepBarValue();
     if (v == 0) {
         v = 1;

@@ -17,14 +17,14 @@ class Playback {
         : state_(state), controls_(controls), pump_(pump) {}
 
     // １回転がす: forward to the end of the current phase.
-    void Command5Click();
+    void RollToPhaseEnd();
     // １回戻す: back to the start of the current phase.
-    void Command4Click();
+    void RollBackToPhaseStart();
     // 最後まで転がす: forward to step 360.
-    void Command2Click();
+    void RollToEnd();
 
     // Ends every running loop when its wait returns (a reset, or the window closing).
-    void stopAll() { ++generation_; }
+    void StopAll() { ++generation_; }
     bool isPlaying() const { return runningLoops_ > 0; }
 
   private:

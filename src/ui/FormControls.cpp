@@ -156,4 +156,35 @@ FormControls CreateFormControls(QWidget* form) {
     return c;
 }
 
+QWidget* WidgetOf(const FormControls& c, Control control) {
+    switch (control) {
+        case Control::Command1:
+            return c.command1;
+        case Control::Command2:
+            return c.command2;
+        case Control::Command4:
+            return c.command4;
+        case Control::Command5:
+            return c.command5;
+        case Control::HScroll1:
+            return c.hScroll1;
+        case Control::HScroll2:
+            return c.hScroll2;
+        case Control::Label2:
+            return c.label2;
+        case Control::Option1_0:
+        case Control::Option1_1:
+        case Control::Option1_2:
+        case Control::Option1_3:
+            return c.option1[static_cast<std::size_t>(OptionIndex(control))];
+        case Control::Check1_0:
+        case Control::Check1_1:
+        case Control::Check1_2:
+        case Control::Check1_3:
+            return c.check1[static_cast<std::size_t>(control) -
+                            static_cast<std::size_t>(Control::Check1_0)];
+    }
+    return nullptr;
+}
+
 }  // namespace korvanto

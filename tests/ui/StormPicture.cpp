@@ -4,8 +4,8 @@
 
 #include "drawing/RasterSurface.h"
 #include "drawing/SectorDrawing.h"
+#include "lesson/StartUp.h"
 #include "playback/StepRenderer.h"
-#include "ui/StartUp.h"
 
 namespace korvanto::storm {
 
@@ -15,7 +15,9 @@ namespace {
 class FixedControls final : public ControlPanel {
   public:
     FixedControls(int step, const std::array<bool, 4>& trails) : step_(step), trails_(trails) {}
-    bool trailChecked(int index) const override { return trails_[static_cast<std::size_t>(index)]; }
+    bool trailChecked(TrailBox box) const override {
+        return trails_[static_cast<std::size_t>(box)];
+    }
     int stepBarValue() const override { return step_; }
     void setStepBarValue(int value) override { step_ = value; }
     std::string stepText() const override { return text_; }
@@ -52,7 +54,7 @@ QImage ExpectedPicture(QSize size, qreal devicePixelRatio, const PictureFacts& f
         state.startAngle = m.startAngle;
         state.rollStartStep = m.rollStartStep;
         state.centralAngle = m.centralAngle;
-        state.dragState = Decided;
+        state.dragState = DragState::Decided;
         RenderStep(scene, controls);
     }
     return surface.visiblePicture().copy();
