@@ -164,8 +164,9 @@ class Storm final : public QObject {
             << " actions (" << nested_ << " inside waits, deepest level " << deepest_ << "), "
             << resets_ << " resets, " << frames_ << " frames, " << playsChecked_
             << " play commands checked frame by frame, " << picturesChecked_
-            << " pictures checked, " << closes_ << " closes, " << slowActions_
-            << " actions at the learner's pace";
+            << " pictures checked, " << closes_ << " closes, " << serverResizes_
+            << " resizes through the X server, " << menusOpened_ << " menus opened, "
+            << slowActions_ << " actions at the learner's pace";
         return out.str();
     }
     int nestedActions() const { return nested_; }
@@ -764,6 +765,7 @@ class Storm final : public QObject {
         // (A window the program shrank to nothing is unmapped: the server no longer sizes it.)
         if (x_ && Chance(0.5) && !size.isEmpty() && !form_->size().isEmpty()) {
             x_->Resize(static_cast<std::uint32_t>(form_->winId()), size);
+            ++serverResizes_;
             if (!QTest::qWaitFor([&] { return form_->size() == size; }, 1000)) {
                 closeBroken_ = "the window never took the size the server gave it";
             }
@@ -1166,6 +1168,7 @@ class Storm final : public QObject {
     int playsChecked_ = 0;
     long picturesChecked_ = 0;
     int closes_ = 0;
+    int serverResizes_ = 0;
     int menusOpened_ = 0;
     long slowActions_ = 0;
     std::deque<std::string> recent_;
