@@ -1,5 +1,6 @@
 #include "support/PrivateXServer.h"
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +18,10 @@ PrivateXServer::PrivateXServer() {
     pid_ = fork();
     if (pid_ == 0) {
         close(pipeEnds[0]);
+        // Quiet: it reports every display it finds taken on its way to a free one.
+        if (const int null = open("/dev/null", O_WRONLY); null >= 0) {
+            dup2(null, STDERR_FILENO);
+        }
         const std::string fd = std::to_string(pipeEnds[1]);
         // The server writes the number of the display it found free to the pipe.
         execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
