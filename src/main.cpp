@@ -1,11 +1,20 @@
 #include <QApplication>
 #include <QStyleFactory>
+#include <iostream>
 
+#include "ui/CommandLine.h"
+#include "ui/DisplayFailureGuard.h"
 #include "ui/Form1.h"
 #include "ui/JapaneseFonts.h"
 
 int main(int argc, char* argv[]) {
+    // Before QApplication: --help and --version must work without a display.
+    if (const auto status = korvanto::HandleCommandLine(argc, argv, std::cout, std::cerr)) {
+        return *status;
+    }
+    korvanto::DisplayFailureGuard displayGuard;
     QApplication app(argc, argv);
+    displayGuard.release();
     QApplication::setApplicationName(QStringLiteral("korvanto"));
     QApplication::setApplicationDisplayName(QStringLiteral("Korvanto"));
     // Lets Wayland compositors match the window to its launcher.

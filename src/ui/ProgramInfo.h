@@ -1,0 +1,9 @@
+#pragma once
+
+namespace korvanto {
+
+// Set by the build from the project's version.
+inline constexpr const char* kProgramVersion = KORVANTO_VERSION;
+inline constexpr const char* kCopyrightLine = "Copyright (C) 2026 The Korvanto developers";
+
+}  // namespace korvanto
