@@ -11,6 +11,7 @@
 
 #include "playback/StepRenderer.h"
 #include "ui/CheckButton.h"
+#include "ui/MinimumClientSize.h"
 #include "ui/OptionButton.h"
 #include "ui/ShapeDecision.h"
 #include "ui/ShapeSelection.h"
@@ -32,6 +33,7 @@ Form1::Form1(QWidget* parent)
     setWindowTitle(QStringLiteral("Korvanto"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setGeometry(kInitialClientGeometry);
+    setMinimumSize(MinimumClientSize(controls_));  // no control is ever cut off
     surface_.Resize(size(), devicePixelRatioF());
     surface_.setRepaintHandler([this] { repaint(); });
 
