@@ -14,10 +14,11 @@ mapfile -t packages < <(sed -e 's/#.*//' tools/packages.txt | tr -s ' ' '\n' | s
 tools/install-missing.sh "${packages[@]}"
 
 cmake --preset default
-cmake --build --preset default
-
 if [ "$action" = test ]; then
+  cmake --build --preset default
   ctest --preset default -j "$(nproc)"
 else
+  # Only the program: the tests take most of the build time.
+  cmake --build --preset default --target korvanto
   exec build/default/src/korvanto
 fi
