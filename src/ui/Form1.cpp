@@ -13,6 +13,7 @@
 #include "ui/CheckButton.h"
 #include "ui/MinimumClientSize.h"
 #include "ui/OptionButton.h"
+#include "ui/PictureMenu.h"
 #include "ui/ShapeDecision.h"
 #include "ui/ShapeSelection.h"
 #include "ui/StartUp.h"
@@ -34,6 +35,7 @@ Form1::Form1(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setGeometry(kInitialClientGeometry);
     setMinimumSize(MinimumClientSize(controls_));  // no control is ever cut off
+    new PictureMenu(this, pictureLog_, surface_);  // copy, save, print, full screen, about
     surface_.Resize(size(), devicePixelRatioF());
     surface_.setRepaintHandler([this] { repaint(); });
 
@@ -91,7 +93,7 @@ void Form1::deselectOptions() {
 // --- start-up and reset ----------------------------------------------------------------------
 
 void Form1::Form_Load() {
-    LoadFigureState(state_, surface_);
+    LoadFigureState(state_, pictureLog_);
     const FormControls& c = controls_;
     c.hScroll1->setValue(0);
     c.text1->setText(QStringLiteral("0"));
@@ -128,15 +130,16 @@ void Form1::Form_Activate() {
 void Form1::ResetSequence() {
     // A reset discards the decided shape, so no play loop may go on rolling it.
     playback_.stopAll();
-    surface_.Repaint();
+    pictureLog_.Repaint();
     Form_Load();
-    WipePictures(surface_);
+    WipePictures(pictureLog_);
     Form_Activate();
 }
 
 void Form1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     surface_.Resize(size(), devicePixelRatioF());
+    pictureLog_.Forget();
     if (size().isEmpty()) {
         resetPending_ = true;  // nothing to fit the view to until the window has area again
         return;

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "drawing/PictureLog.h"
 #include "drawing/RasterSurface.h"
 #include "drawing/Scene.h"
 #include "geometry/FigureState.h"
@@ -22,6 +23,7 @@ class Form1 final : public QWidget, public ControlPanel, public OptionGroup {
     const FormControls& controls() const { return controls_; }
     const FigureState& state() const { return state_; }
     const RasterSurface& surface() const { return surface_; }
+    const PictureLog& pictureLog() const { return pictureLog_; }
     bool isPlaying() const { return playback_.isPlaying(); }
 
     // ControlPanel
@@ -46,7 +48,7 @@ class Form1 final : public QWidget, public ControlPanel, public OptionGroup {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
-    Scene scene() { return Scene{state_, surface_, *this}; }
+    Scene scene() { return Scene{state_, pictureLog_, *this}; }
     bool overFreeClientArea(QPoint position) const;
     QPointF worldPosition(QPointF pixel) const { return surface_.PixelToWorld(pixel); }
 
@@ -65,6 +67,7 @@ class Form1 final : public QWidget, public ControlPanel, public OptionGroup {
 
     FigureState state_;
     RasterSurface surface_;
+    PictureLog pictureLog_{surface_};  // all drawing goes through it, to be replayed
     FormControls controls_;
     QtEventPump pump_;
     Playback playback_;
