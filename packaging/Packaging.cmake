@@ -23,6 +23,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's libraries come from shlibdeps; the labels need a Japanese face the libraries don't bring.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk | fonts-ipafont")
+# Qt's own dialogs (saving, printing) in Japanese like the window.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 
 # The licence, the changelog and the manual page, as Debian places them. Compressed without a
 # time stamp, so that the same sources give the same package.

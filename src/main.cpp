@@ -1,5 +1,7 @@
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QStyleFactory>
+#include <QTranslator>
 #include <iostream>
 
 #include "ui/CommandLine.h"
@@ -21,6 +23,13 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.korvanto.Korvanto"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     korvanto::InstallJapaneseFontSubstitutes();
+    // The window speaks Japanese whatever the locale: so do Qt's own dialogs, where their
+    // translations are installed.
+    QTranslator qtJapanese;
+    if (qtJapanese.load(QStringLiteral("qtbase_ja"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&qtJapanese);
+    }
 
     // On the stack, never deleted on close: play loops may still be unwinding through it.
     korvanto::Form1 form;

@@ -48,6 +48,9 @@ PictureMenu::PictureMenu(QWidget* window, const PictureLog& log, const RasterSur
     connect(&pressAndHold_, &QTimer::timeout, this, [this] { ShowMenu(pressedAt_); });
 
     saveFolder_ = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!QDir(saveFolder_).exists()) {
+        saveFolder_ = QDir::homePath();
+    }
     window_->installEventFilter(this);
 }
 
