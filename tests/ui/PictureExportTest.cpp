@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <csignal>
+#include <memory>
 
 #include "drawing/PictureLog.h"
 #include "drawing/RasterSurface.h"
@@ -292,7 +293,8 @@ TEST_F(PictureExportTest, ARightClickOnThePictureOpensTheMenuButNotOnAControl) {
 }
 
 TEST_F(PictureExportTest, AFingerHeldStillOpensTheMenuAndADragDoesNot) {
-    QPointingDevice* finger = QTest::createTouchDevice();
+    const std::unique_ptr<QPointingDevice> device(QTest::createTouchDevice());
+    QPointingDevice* finger = device.get();
     const int hold = QGuiApplication::styleHints()->mousePressAndHoldInterval();
 
     // Dragging A around: no menu, the figure follows.
@@ -321,7 +323,8 @@ TEST_F(PictureExportTest, F11GoesFullScreenWithAResetAndEscLeaves) {
     ASSERT_FALSE(c().command1->isVisible());
     QTest::keyClick(form.get(), Qt::Key_F11);
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->isFullScreen(); }));
-    QTest::qWaitFor([&] { return c().command1->isVisible(); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return c().command1->isVisible(); }))
+        << "a change of size returns to the initial screen";
     EXPECT_TRUE(Menu()->fullScreenAction()->isChecked());
     EXPECT_TRUE(c().command1->isVisible()) << "a change of size returns to the initial screen";
     QTest::keyClick(form.get(), Qt::Key_Escape);

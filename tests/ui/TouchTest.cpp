@@ -1,6 +1,7 @@
 #include <QPointingDevice>
 #include <QPushButton>
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <vector>
 
@@ -13,7 +14,9 @@ constexpr double kPi = std::numbers::pi;
 
 class TouchTest : public testing::WindowFixture {
   protected:
-    TouchTest() : touchScreen(QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen)) {}
+    TouchTest()
+        : touchScreenDevice(QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen)),
+          touchScreen(touchScreenDevice.get()) {}
 
     // Whole pixels along the circle of A about O, from A's place at `from` degrees to `to`,
     // close enough together to keep hold of A; a last one below the ground line.
@@ -49,6 +52,8 @@ class TouchTest : public testing::WindowFixture {
         return figures;
     }
 
+    // Ours to delete: the registry of devices only lists it.
+    std::unique_ptr<QPointingDevice> touchScreenDevice;
     QPointingDevice* touchScreen;
 };
 
