@@ -62,12 +62,12 @@ TEST_F(TouchTest, AFingerDraggingAShapesTheFigureAsTheMouseDoes) {
         Click(c().command3);
         const std::vector<QPoint> path = PathAroundO(from, to);
         const std::vector<Figure> byMouse = MouseDrag(path);
-        ASSERT_EQ(state().dragState, Idle);
+        ASSERT_EQ(state().dragState, DragState::Idle);
         ASSERT_NE(byMouse.back(), DefaultFigure()) << "the mouse drag must move A";
         Click(c().command3);
         Click(c().option1[0]);  // the semicircle: A where the default has it
         const std::vector<Figure> byTouch = TouchDrag(path);
-        EXPECT_EQ(state().dragState, Idle) << "lifting the finger ends the drag";
+        EXPECT_EQ(state().dragState, DragState::Idle) << "lifting the finger ends the drag";
         EXPECT_FALSE(c().option1[0]->isChecked()) << "a dragged shape is no preset";
         ASSERT_EQ(byTouch.size(), byMouse.size());
         for (std::size_t i = 0; i < byMouse.size(); ++i) {
@@ -82,7 +82,7 @@ TEST_F(TouchTest, AFingerOnTheDecidedShapeChangesNothing) {
     const Figure before = state().figure;
     TouchDrag(PathAroundO(60, 100));
     EXPECT_EQ(state().figure, before);
-    EXPECT_EQ(state().dragState, Decided);
+    EXPECT_EQ(state().dragState, DragState::Decided);
 }
 
 TEST_F(TouchTest, ATapOnAButtonPressesIt) {
@@ -90,7 +90,7 @@ TEST_F(TouchTest, ATapOnAButtonPressesIt) {
     QTest::touchEvent(form.get(), touchScreen).press(0, centre, form.get());
     QTest::touchEvent(form.get(), touchScreen).release(0, centre, form.get());
     EXPECT_FALSE(c().command1->isVisible()) << "the shape is decided";
-    EXPECT_EQ(state().dragState, Decided);
+    EXPECT_EQ(state().dragState, DragState::Decided);
 }
 
 }  // namespace
