@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Korvanto developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing on Debian 12, builds, and then either opens the program
 # (./setup.sh run) or runs the whole test suite (./setup.sh test). KORVANTO_PRESET names the
 # CMake preset to build with (default: default; CI uses ci, with warnings as errors).

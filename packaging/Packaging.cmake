@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Korvanto developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package: `cpack -G DEB` in a configured and built tree gives
 # korvanto_<version>_<arch>.deb.
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Korvanto developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package from the build tree into OUT and checks its name, its control fields
 # and its contents.
 #   cmake -DBUILD_DIR=... -DOUT=... -DAPP_ID=... -DVERSION=... -P CheckDebPackage.cmake

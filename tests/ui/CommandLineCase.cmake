@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Korvanto developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the program as a whole process with ARGS (a ;-list) in an environment without any display,
 # plus ENV (a ;-list of NAME=VALUE), and checks its exit status, its output and that it says any
 # error in exactly one line.
