@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvanto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A seeded storm of everything a learner can do to the window: clicks with any button, double
 // clicks, the wheel, ticks, drags anywhere, the scroll bars' arrows, tracks and thumbs, keys,
 // focus going to another window and back, minimising, hostile sizes, resets and close requests,
@@ -140,12 +143,7 @@ class Storm final : public QObject {
         connect(c.command1, &QPushButton::clicked, this, [this] { OnDecided(); });
         form_->installEventFilter(this);
         // No menu may hold the storm: one that opens is closed again, and noted.
-        connect(&popupCloser_, &QTimer::timeout, this, [this] {
-            if (QWidget* popup = QApplication::activePopupWidget()) {
-                ++menusOpened_;
-                popup->close();
-            }
-        });
+        connect(&popupCloser_, &QTimer::timeout, this, [this] { CloseMenus(); });
         popupCloser_.start(25);
     }
 
@@ -219,6 +217,13 @@ class Storm final : public QObject {
         int batches = 0;
     };
 
+    void CloseMenus() {
+        while (QWidget* popup = QApplication::activePopupWidget()) {
+            ++menusOpened_;
+            popup->close();
+        }
+    }
+
     // --- randomness, the same on every standard library ------------------------------------
 
     int Uniform(int lo, int hi) {
@@ -254,6 +259,7 @@ class Storm final : public QObject {
 
         // Each action names itself before it runs, so a crash inside it can be traced.
         Perform(index, depth, arm);
+        CloseMenus();
         if (depth == 0) {
             slowPace_ = slowPace_ > 0 ? slowPace_ - 1 : (Chance(kSlowPaceChance) ? 8 : 0);
         }
@@ -448,7 +454,7 @@ class Storm final : public QObject {
     static std::vector<QWidget*> VisibleOf(QWidget* form, const std::vector<QWidget*>& all) {
         std::vector<QWidget*> visible;
         for (QWidget* w : all) {
-            if (w->isVisibleTo(form)) {
+            if (!w->isWindow() && w->isVisibleTo(form)) {
                 visible.push_back(w);
             }
         }
@@ -762,8 +768,11 @@ class Storm final : public QObject {
     // On X, half the resizes come from another client through the server, as from a window
     // manager; the window learns of them only from the server.
     void ResizeTo(QSize size) {
-        // (A window the program shrank to nothing is unmapped: the server no longer sizes it.)
-        if (x_ && Chance(0.5) && !size.isEmpty() && !form_->size().isEmpty()) {
+        // (A window the program shrank to nothing is unmapped: the server no longer sizes it. A
+        // window manager keeps to the window's minimum size.)
+        const QSize least = form_->minimumSize();
+        if (x_ && Chance(0.5) && !form_->size().isEmpty() && size.width() >= least.width() &&
+            size.height() >= least.height()) {
             x_->Resize(static_cast<std::uint32_t>(form_->winId()), size);
             ++serverResizes_;
             if (!QTest::qWaitFor([&] { return form_->size() == size; }, 1000)) {
@@ -939,7 +948,7 @@ class Storm final : public QObject {
         }
         std::set<QWidget*> visible;
         for (QWidget* w : form_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (w->isVisibleTo(form_.get())) {
+            if (!w->isWindow() && w->isVisibleTo(form_.get())) {
                 visible.insert(w);
             }
         }
@@ -1063,8 +1072,11 @@ class Storm final : public QObject {
         // and the press in ways that are the toolkit's (a button whose click handler runs keeps
         // its pressed look until the handler returns, as the play buttons do for a whole roll).
         const qreal ratio = form_->devicePixelRatioF();
+        shown.setDevicePixelRatio(1);  // the masks below are in device pixels
+        fresh.setDevicePixelRatio(1);
         for (QWidget* w : form_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (w->isVisibleTo(form_.get()) && qobject_cast<QLabel*>(w) == nullptr) {
+            if (!w->isWindow() && w->isVisibleTo(form_.get()) &&
+                qobject_cast<QLabel*>(w) == nullptr) {
                 const QRectF r(QPointF(w->geometry().topLeft()) * ratio, QSizeF(w->size()) * ratio);
                 for (QImage* image : {&shown, &fresh}) {
                     QPainter(image).fillRect(r.adjusted(-1, -1, 1, 1), Qt::black);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvanto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window on a real X server, resized by another client as a window manager does.
 
 #include <QLabel>
@@ -38,6 +41,9 @@ class XcbResizeTest : public testing::WindowFixture,
 TEST_P(XcbResizeTest, TheScreenShowsEveryControlAfterTheWindowGrowsBack) {
     ASSERT_TRUE(x.connected());
     const ResizeCase& rc = GetParam();
+    // A window manager keeps the learner above the window's minimum size; the fault lay in how
+    // the toolkit repaints after a resize by the server, which these sizes below it show.
+    form->setMinimumSize(0, 0);
     if (rc.decided) {
         Click(c().command1);
     }

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Korvanto developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Another X client destroys the program's window, as `xdotool windowclose` does, in the middle of
 # a roll or after one. The program must end as after a close: soon, and with status 0.
 #
