@@ -26,6 +26,7 @@ void FrameRig::Render(int step) {
 }
 
 void FrameRig::Present() {
+    surface.BringUpToDate();
     benchmark::DoNotOptimize(surface.TakeDamage());
 }
 

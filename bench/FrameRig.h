@@ -4,10 +4,10 @@
 #include <array>
 #include <string>
 
-#include "drawing/RasterSurface.h"
 #include "drawing/Scene.h"
 #include "geometry/FigureState.h"
 #include "playback/ControlPanel.h"
+#include "raster/RasterSurface.h"
 #include "ui/OptionGroup.h"
 
 namespace korvanto::bench {

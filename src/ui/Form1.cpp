@@ -184,6 +184,7 @@ void Form1::Play(void (Playback::*command)()) {
 // --- drawing ---------------------------------------------------------------------------------
 
 void Form1::PresentChanges() {
+    surface_.BringUpToDate();
     update(surface_.TakeDamage());
 }
 
@@ -197,6 +198,7 @@ void Form1::HScroll1_Change() {
     RenderStep(s, *this);
     // Every frame a play loop sets reaches the screen, even with no events between frames;
     // only what changed is repainted.
+    surface_.BringUpToDate();
     repaint(surface_.TakeDamage());
 }
 
@@ -215,9 +217,9 @@ void Form1::mousePressEvent(QMouseEvent* event) {
 }
 
 void Form1::mouseMoveEvent(QMouseEvent* event) {
-    const QPointF world = worldPosition(event->position());
+    const Point world = worldPosition(event->position());
     Scene s = scene();
-    ShapeMouseMove(s, *this, static_cast<float>(world.x()), static_cast<float>(world.y()));
+    ShapeMouseMove(s, *this, static_cast<float>(world.x), static_cast<float>(world.y));
     PresentChanges();
 }
 

@@ -2,11 +2,12 @@
 
 #include <QWidget>
 
-#include "drawing/RasterSurface.h"
 #include "drawing/Scene.h"
 #include "geometry/FigureState.h"
 #include "playback/ControlPanel.h"
 #include "playback/Playback.h"
+#include "raster/QtPixels.h"
+#include "raster/RasterSurface.h"
 #include "ui/FormControls.h"
 #include "ui/OptionGroup.h"
 #include "ui/QtEventPump.h"
@@ -48,7 +49,9 @@ class Form1 final : public QWidget, public ControlPanel, public OptionGroup {
   private:
     Scene scene() { return Scene{state_, surface_, *this}; }
     bool overFreeClientArea(QPoint position) const;
-    QPointF worldPosition(QPointF pixel) const { return surface_.PixelToWorld(pixel); }
+    Point worldPosition(QPointF pixel) const {
+        return surface_.mapping().LogicalToWorld(ToPixelPoint(pixel));
+    }
 
     void Form_Load();
     void Form_Activate();

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "drawing/RasterSurface.h"
 #include "playback/StepRenderer.h"
+#include "raster/RasterSurface.h"
 #include "support/FakeControls.h"
 #include "ui/OptionGroup.h"
 #include "ui/ShapeDecision.h"
@@ -34,11 +34,14 @@ struct Window {
         OptionClick(scene, options);
         DecideShape(scene);
         controls.checked.fill(trails);
+        surface.BringUpToDate();
     }
 
+    // As the window presents the step: rendered, then the picture brought up to date.
     void Render(int step) {
         controls.stepBar = step;
         RenderStep(scene, controls);
+        surface.BringUpToDate();
     }
 
     FigureState state;
