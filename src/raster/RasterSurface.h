@@ -47,7 +47,6 @@ class RasterSurface final : public DrawingSurface {
     // Paints the calls made since the picture was last brought up to date, so that it shows
     // every call so far. The window does this before it presents the picture.
     void BringUpToDate();
-    bool isUpToDate() const { return state_ != State::Behind; }
 
     // As of the last BringUpToDate().
     const QImage& visiblePicture() const { return visible_; }
