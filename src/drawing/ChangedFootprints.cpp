@@ -38,6 +38,13 @@ std::vector<PixelRect> ChangedFootprints(const std::vector<DrawCall>& shown,
                       [](const DrawCall& a, const DrawCall& b) { return a.SameDrawing(b); })
             .first -
         shown.begin());
+    if (common == wanted.size()) {
+        // Only calls dropped from the end, as by a clear: nothing to pair.
+        for (std::size_t i = common; i < shown.size(); ++i) {
+            changed.push_back(shown[i].footprint);
+        }
+        return changed;
+    }
     std::unordered_map<std::uint64_t, std::vector<std::size_t>> shownAt;
     for (std::size_t i = shown.size(); i-- > common;) {
         shownAt[HashOf(shown[i])].push_back(i);  // descending, so the earliest is at the back

@@ -22,7 +22,9 @@ ViewMapping::ViewMapping(double left, double top, double right, double bottom, i
       bottom_(bottom),
       logicalWidth_(logicalWidth),
       logicalHeight_(logicalHeight),
-      devicePixelRatio_(devicePixelRatio) {}
+      devicePixelRatio_(devicePixelRatio),
+      deviceWidth_(static_cast<int>(std::ceil(ToDevice(logicalWidth)))),
+      deviceHeight_(static_cast<int>(std::ceil(ToDevice(logicalHeight)))) {}
 
 ViewMapping ViewMapping::WithWorld(double left, double top, double right, double bottom) const {
     return ViewMapping(left, top, right, bottom, logicalWidth_, logicalHeight_, devicePixelRatio_);
@@ -67,11 +69,6 @@ PixelRect ViewMapping::LogicalRectCovering(const PixelRect& device) const {
     Covering(x, x + ToLogical(device.width()), rect.left, rect.right);
     Covering(y, y + ToLogical(device.height()), rect.top, rect.bottom);
     return rect;
-}
-
-PixelRect ViewMapping::DeviceBounds() const {
-    return {0, 0, static_cast<int>(std::ceil(ToDevice(logicalWidth_))),
-            static_cast<int>(std::ceil(ToDevice(logicalHeight_)))};
 }
 
 }  // namespace korvanto

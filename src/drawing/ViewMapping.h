@@ -43,7 +43,7 @@ class ViewMapping {
     // The logical pixels the device rectangle touches.
     PixelRect LogicalRectCovering(const PixelRect& device) const;
     // The picture: every device pixel of the client area.
-    PixelRect DeviceBounds() const;
+    PixelRect DeviceBounds() const { return {0, 0, deviceWidth_, deviceHeight_}; }
     PixelRect LogicalBounds() const { return {0, 0, logicalWidth_, logicalHeight_}; }
 
   private:
@@ -54,6 +54,8 @@ class ViewMapping {
     int logicalWidth_ = 1;
     int logicalHeight_ = 1;
     double devicePixelRatio_ = 1.0;
+    int deviceWidth_ = 1;
+    int deviceHeight_ = 1;
 };
 
 }  // namespace korvanto
