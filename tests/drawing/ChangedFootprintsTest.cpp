@@ -60,6 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         DiffCase{"SameCalls", {Call(1), Call(2), Call(3)}, {Call(1), Call(2), Call(3)}, {}},
         DiffCase{"NothingShownYet", {}, {Call(1), Call(2)}, {1, 2}},
         DiffCase{"AllCleared", {Call(1), Call(2)}, {}, {1, 2}},
+        DiffCase{"EndDropped", {Call(1), Call(2), Call(3)}, {Call(1)}, {2, 3}},
         DiffCase{"OneAdded", {Call(1), Call(3)}, {Call(1), Call(2), Call(3)}, {2}},
         DiffCase{"OneRemoved", {Call(1), Call(2), Call(3)}, {Call(1), Call(3)}, {2}},
         DiffCase{"OneMoved", {Call(1), Call(2), Call(4)}, {Call(1), Call(3), Call(4)}, {2, 3}},
