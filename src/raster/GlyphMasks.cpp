@@ -29,8 +29,7 @@ QFont FontOf(const std::string& name, double points) {
 }
 
 const GlyphMasks::Mask& GlyphMasks::MaskOf(const DrawCall& call) {
-    const auto key = std::make_tuple(call.fontName, call.fontPoints, call.text);
-    auto found = masks_.find(key);
+    const auto found = masks_.find(std::tie(call.fontName, call.fontPoints, call.text));
     if (found != masks_.end()) {
         return found->second;
     }
@@ -49,7 +48,10 @@ const GlyphMasks::Mask& GlyphMasks::MaskOf(const DrawCall& call) {
         painter.drawText(-area.topLeft(), QString::fromStdString(call.text));
     }
     const PixelPoint offset = ToPixelPoint(area.topLeft());
-    return masks_.emplace(key, Mask{std::move(coverage), offset}).first->second;
+    return masks_
+        .emplace(std::make_tuple(call.fontName, call.fontPoints, call.text),
+                 Mask{std::move(coverage), offset})
+        .first->second;
 }
 
 }  // namespace korvanto

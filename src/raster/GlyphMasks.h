@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
@@ -30,7 +31,8 @@ class GlyphMasks {
 
   private:
     double devicePixelRatio_;
-    std::map<std::tuple<std::string, double, std::string>, Mask> masks_;  // font, size, text
+    // By font name, size and text.
+    std::map<std::tuple<std::string, double, std::string>, Mask, std::less<>> masks_;
 };
 
 }  // namespace korvanto
