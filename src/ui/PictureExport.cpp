@@ -13,9 +13,9 @@
 #include <QSaveFile>
 #include <QSvgGenerator>
 
-#include "drawing/PainterSurface.h"
 #include "drawing/PictureLog.h"
-#include "drawing/RasterSurface.h"
+#include "raster/PainterSurface.h"
+#include "raster/RasterSurface.h"
 
 namespace korvanto {
 
@@ -44,7 +44,7 @@ void PictureExport::Paint(QPainter& painter, QRectF target) const {
     painter.translate(target.center() - QPointF(size.width(), size.height()) * scale / 2.0);
     painter.scale(scale, scale);
     painter.setClipRect(QRectF(QPointF(0, 0), size));
-    PainterSurface surface(painter, size);
+    PainterSurface surface(painter, surface_.size());
     log_.Replay(surface);
     painter.restore();
 }

@@ -22,7 +22,7 @@
 #include <memory>
 
 #include "drawing/PictureLog.h"
-#include "drawing/RasterSurface.h"
+#include "raster/RasterSurface.h"
 #include "support/PictureCompare.h"
 #include "support/WindowFixture.h"
 #include "ui/AboutDialog.h"

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "drawing/RasterSurface.h"
 #include "drawing/SectorDrawing.h"
 #include "lesson/StartUp.h"
 #include "playback/StepRenderer.h"
+#include "raster/RasterSurface.h"
 
 namespace korvanto::storm {
 

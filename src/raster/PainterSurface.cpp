@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Korvanto developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "drawing/PainterSurface.h"
+#include "raster/PainterSurface.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -9,6 +9,8 @@
 #include <QPainterPath>
 #include <cmath>
 #include <numbers>
+
+#include "raster/QtPixels.h"
 
 namespace korvanto {
 
@@ -31,20 +33,17 @@ const QImage& At96Dpi() {
 
 }  // namespace
 
-PainterSurface::PainterSurface(QPainter& painter, QSizeF size) : painter_(painter), size_(size) {
+PainterSurface::PainterSurface(QPainter& painter, QSize size)
+    : painter_(painter), view_(ViewMapping().WithPixels(size.width(), size.height(), 1.0)) {
     painter_.setRenderHint(QPainter::Antialiasing);
 }
 
 QPointF PainterSurface::WorldToPixel(double x, double y) const {
-    return QPointF((x - left_) * size_.width() / (right_ - left_),
-                   (y - top_) * size_.height() / (bottom_ - top_));
+    return ToQPointF(view_.WorldToLogical({x, y}));
 }
 
 void PainterSurface::SetScale(double left, double top, double right, double bottom) {
-    left_ = left;
-    top_ = top;
-    right_ = right;
-    bottom_ = bottom;
+    view_ = view_.WithWorld(left, top, right, bottom);
 }
 
 void PainterSurface::SetBackground(Color color) {
@@ -53,7 +52,8 @@ void PainterSurface::SetBackground(Color color) {
 }
 
 void PainterSurface::Clear() {
-    painter_.fillRect(QRectF(QPointF(0, 0), size_), ToQColor(background_));
+    painter_.fillRect(QRectF(0, 0, view_.logicalWidth(), view_.logicalHeight()),
+                      ToQColor(background_));
 }
 
 void PainterSurface::SetPenWidth(int pixels) {
@@ -84,7 +84,7 @@ void PainterSurface::FillBox(float x1, float y1, float x2, float y2, Color color
 void PainterSurface::DrawArc(float cx, float cy, float radius, Color color, float start,
                              float end) {
     const QPointF centre = WorldToPixel(cx, cy);
-    const double r = std::abs(radius * (size_.width() / (right_ - left_)));
+    const double r = std::abs(radius * view_.PixelsPerUnit());
     const QRectF bounds(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
     constexpr double kTwoPi = 2 * std::numbers::pi;
     double span = static_cast<double>(end) - start;

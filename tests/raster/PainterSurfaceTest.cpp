@@ -6,9 +6,9 @@
 #include <QPainter>
 #include <string>
 
-#include "drawing/PainterSurface.h"
 #include "drawing/PictureLog.h"
-#include "drawing/RasterSurface.h"
+#include "raster/PainterSurface.h"
+#include "raster/RasterSurface.h"
 #include "support/DecidedShape.h"
 #include "support/PictureCompare.h"
 
@@ -39,7 +39,7 @@ TEST_P(PainterSurfaceTest, ReplayedCallsPaintTheWindowsPicture) {
         painted.fill(Qt::black);
         {
             QPainter painter(&painted);
-            PainterSurface surface(painter, QSizeF(raster.size()));
+            PainterSurface surface(painter, raster.size());
             log.Replay(surface);
         }
         EXPECT_EQ(PixelsBeyondAntialiasing(raster.visiblePicture(), painted), 0)
@@ -64,7 +64,7 @@ TEST(PainterSurfaceScaleTest, DrawsTheSamePictureLargerUnderTheTransform) {
     {
         QPainter painter(&large);
         painter.scale(3, 3);
-        PainterSurface surface(painter, QSizeF(829, 412));
+        PainterSurface surface(painter, QSize(829, 412));
         log.Replay(surface);
     }
     // A sharp drawing three times as large, seen at the window's size.

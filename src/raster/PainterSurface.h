@@ -5,9 +5,10 @@
 
 #include <QFont>
 #include <QPointF>
-#include <QSizeF>
+#include <QSize>
 
 #include "drawing/DrawingSurface.h"
+#include "drawing/ViewMapping.h"
 
 class QPainter;
 
@@ -24,11 +25,11 @@ namespace korvanto {
 // handlers that clear.
 class PainterSurface final : public DrawingSurface {
   public:
-    PainterSurface(QPainter& painter, QSizeF size);
+    PainterSurface(QPainter& painter, QSize size);
 
     void SetScale(double left, double top, double right, double bottom) override;
-    float ClientWidth() const override { return static_cast<float>(size_.width()); }
-    float ClientHeight() const override { return static_cast<float>(size_.height()); }
+    float ClientWidth() const override { return static_cast<float>(view_.logicalWidth()); }
+    float ClientHeight() const override { return static_cast<float>(view_.logicalHeight()); }
     void SetBackground(Color color) override;
     void Clear() override;
     void SetPersistent(bool) override {}
@@ -48,11 +49,7 @@ class PainterSurface final : public DrawingSurface {
     QPointF WorldToPixel(double x, double y) const;
 
     QPainter& painter_;
-    QSizeF size_;
-    double left_ = 0.0;
-    double top_ = 0.0;
-    double right_ = 1.0;
-    double bottom_ = -1.0;
+    ViewMapping view_;  // at a device pixel ratio of 1: the painter's transform does the rest
     int penWidth_ = 1;
     Color background_ = kWhite;
     Color textColor_ = kBlack;
