@@ -1,0 +1,32 @@
+'use strict';
+(function () {
+  if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function' ||
+      typeof createKorvanto !== 'function') {
+    document.getElementById('form').hidden = true;
+    document.getElementById('picture').hidden = true;
+    document.getElementById('no-wasm').hidden = false;
+    return;
+  }
+  page.init();
+  // What the tests drive and read; nothing in the page depends on it.
+  window.korvanto = {
+    page,
+    state: () => page.state,
+    idle: () => !events.busy && events.queue.length === 0,
+    collectFrames() { page.frames = []; },
+    frames: () => page.frames,
+    startRecording() { page.module.ccall('korvanto_start_recording', null, [], []); },
+    takeRecording() { return page.module.ccall('korvanto_take_recording', 'string', [], []); },
+  };
+  createKorvanto({ page }).then((module) => {
+    page.module = module;
+    events.module = module;
+    const { width, height } = page.viewport();
+    events.busy = false;
+    events.run(() => module.ccall('korvanto_start', null, ['number', 'number', 'number'],
+      [width, height, window.devicePixelRatio || 1], { async: true }))
+      .then(() => { window.korvanto.started = true; });
+  }, (error) => {
+    console.warn('Korvanto could not start:', error);
+  });
+})();
