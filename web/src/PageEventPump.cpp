@@ -6,11 +6,16 @@
 
 namespace {
 
+// The bodies are JavaScript.
+// clang-format off
+
 // Resolves after `ms` milliseconds, or as soon as the page queues an event.
 EM_ASYNC_JS(void, js_wait_for_event, (int ms), { await Module.page.events.waitForEvent(ms); });
 
 // One task's turn through a message channel: unlike a zero timeout, not clamped to 4 ms.
 EM_ASYNC_JS(void, js_yield, (), { await Module.page.events.yieldOnce(); });
+
+// clang-format on
 
 }  // namespace
 

@@ -4,6 +4,9 @@
 
 namespace {
 
+// The bodies are JavaScript.
+// clang-format off
+
 // Writes the event's kind and numbers into `out` (three doubles) and returns 1, or returns 0
 // with an empty queue.
 EM_JS(int, js_take_event, (double* out), {
@@ -16,6 +19,8 @@ EM_JS(int, js_take_event, (double* out), {
 });
 
 EM_JS(int, js_has_events, (), { return Module.page.events.pending() ? 1 : 0; });
+
+// clang-format on
 
 }  // namespace
 

@@ -6,6 +6,9 @@
 
 namespace {
 
+// The bodies are JavaScript.
+// clang-format off
+
 EM_JS(double, js_device_pixel_ratio, (), { return window.devicePixelRatio || 1; });
 EM_JS(int, js_viewport_width, (), { return Module.page.viewport().width; });
 EM_JS(int, js_viewport_height, (), { return Module.page.viewport().height; });
@@ -24,6 +27,8 @@ EM_JS(void, js_report_state,
               playing : playing != = 0
           });
       });
+
+// clang-format on
 
 }  // namespace
 

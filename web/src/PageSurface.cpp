@@ -6,6 +6,9 @@
 
 namespace {
 
+// The bodies are JavaScript.
+// clang-format off
+
 int Rgb(korvanto::Color c) {
     return (c.r << 16) | (c.g << 8) | c.b;
 }
@@ -26,6 +29,8 @@ EM_JS(void, js_dot, (int both, double x, double y, double diameter, int rgb),
 EM_JS(void, js_text,
       (int both, double x, double y, const char* font, double px, int rgb, const char* text),
       { Module.page.surface.text(both, x, y, UTF8ToString(font), px, rgb, UTF8ToString(text)); });
+
+// clang-format on
 
 }  // namespace
 

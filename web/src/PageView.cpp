@@ -8,6 +8,9 @@
 
 namespace {
 
+// The bodies are JavaScript.
+// clang-format off
+
 EM_JS(int, js_checked, (int index), { return Module.page.view.trailChecked(index) ? 1 : 0; });
 EM_JS(int, js_speed, (), { return Module.page.view.speed(); });
 EM_JS(void, js_set_step_bar, (int value), { Module.page.view.setStepBar(value); });
@@ -20,6 +23,8 @@ EM_JS(void, js_set_visible, (int control, int visible),
       { Module.page.view.setVisible(control, visible != = 0); });
 EM_JS(void, js_presented, (int step, int immediately),
       { Module.page.view.presented(step, immediately != = 0); });
+
+// clang-format on
 
 }  // namespace
 
