@@ -24,7 +24,7 @@ EM_JS(void, js_report_state,
               rollStartStep : rollStartStep,
               centralAngle : centralAngle,
               a : [ ax, ay ],
-              playing : playing != = 0
+              playing : Boolean(playing)
           });
       });
 

@@ -20,9 +20,9 @@ EM_JS(int, js_option_selected, (int index),
       { return Module.page.view.optionSelected(index) ? 1 : 0; });
 EM_JS(void, js_deselect_options, (), { Module.page.view.deselectOptions(); });
 EM_JS(void, js_set_visible, (int control, int visible),
-      { Module.page.view.setVisible(control, visible != = 0); });
+      { Module.page.view.setVisible(control, Boolean(visible)); });
 EM_JS(void, js_presented, (int step, int immediately),
-      { Module.page.view.presented(step, immediately != = 0); });
+      { Module.page.view.presented(step, Boolean(immediately)); });
 
 // clang-format on
 
