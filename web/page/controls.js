@@ -32,12 +32,14 @@ const page = {
     });
     this.bars.step = new ScrollBar($('HScroll1'), {
       min: 0, max: 360, value: 0, arrowStep: 1, pageStep: 1,
-      request: (value) => events.push({ kind: 20, a: value }),
+      // Applied when the lesson takes it: a key pressed during a wait moves from the value the
+      // bar has then.
+      request: ({ by, to }) => events.push(to !== undefined ? { kind: 20, a: to } : { kind: 21, a: by }),
     });
     // The delay in milliseconds: 30 at the left, 0 at the right. Nothing handles its change.
     this.bars.speed = new ScrollBar($('HScroll2'), {
       min: 30, max: 0, value: 15, arrowStep: 10, pageStep: 1,
-      request: (value) => this.bars.speed.show(value),
+      request: (move) => this.bars.speed.show(this.bars.speed.resolve(this.bars.speed.value, move)),
     });
 
     const picture = $('picture');
@@ -69,6 +71,11 @@ const page = {
       picture.addEventListener(type, release);
     }
     picture.addEventListener('contextmenu', (event) => event.preventDefault());
+    // No gestures from a finger on the picture: a fling the browser saw there would swallow the
+    // next tap on a button.
+    for (const type of ['touchstart', 'touchmove']) {
+      picture.addEventListener(type, (event) => event.preventDefault(), { passive: false });
+    }
     window.addEventListener('resize', () => events.push({ kind: 40 }));
   },
 

@@ -1,7 +1,8 @@
 // A horizontal scroll bar as the desktop has it: two arrow buttons (the arrow step), the track
 // beside the thumb (the page step), and the thumb, whose drag asks for its value on release only.
 // `min` is the value at the left end and may exceed `max`. The bar shows `value`; what the
-// learner does is handed to `request`, which decides the value.
+// learner does is handed to `request` as a move by some steps ({ by }) or to a value ({ to }),
+// and whoever owns the value decides it, when it handles the request.
 class ScrollBar {
   constructor(element, { min, max, value, arrowStep, pageStep, request }) {
     this.element = element;
@@ -45,12 +46,14 @@ class ScrollBar {
   }
 
   // Toward the right end for a positive count.
-  step(count) { this.ask(this.value + this.sign * count); }
+  step(count) { this.request({ by: this.sign * count }); }
+  ask(value) { this.request({ to: Math.round(value) }); }
 
-  ask(value) {
+  // The value that a request gives when applied to `value`.
+  resolve(value, { by, to }) {
     const low = Math.min(this.min, this.max);
     const high = Math.max(this.min, this.max);
-    this.request(Math.min(high, Math.max(low, Math.round(value))));
+    return Math.min(high, Math.max(low, to !== undefined ? to : value + by));
   }
 
   show(value) {

@@ -14,7 +14,8 @@ struct PageEvent {
         Command4 = 4,
         Command5 = 5,
         Option1 = 10,      // a: index
-        StepBar = 20,      // a: the value the learner asks for
+        StepBarTo = 20,    // a: the value the learner asks for
+        StepBarBy = 21,    // a: steps to move by
         PointerDown = 30,  // a, b: CSS pixels from the picture's top-left corner
         PointerMove = 31,
         PointerUp = 32,

@@ -14,7 +14,8 @@ EM_JS(int, js_viewport_width, (), { return Module.page.viewport().width; });
 EM_JS(int, js_viewport_height, (), { return Module.page.viewport().height; });
 EM_JS(void, js_report_state,
       (int mode, int dragState, int step, double startAngle, double rollStartStep,
-       double centralAngle, double ax, double ay, int playing),
+       double centralAngle, double ax, double ay, int playing, double left, double top,
+       double right, double bottom),
       {
           Module.page.report({
               mode : mode ? 'decided' : 'setup',
@@ -24,7 +25,8 @@ EM_JS(void, js_report_state,
               rollStartStep : rollStartStep,
               centralAngle : centralAngle,
               a : [ ax, ay ],
-              playing : Boolean(playing)
+              playing : Boolean(playing),
+              view : {left : left, top : top, right : right, bottom : bottom}
           });
       });
 
@@ -86,8 +88,13 @@ void PageFrontEnd::Dispatch(const PageEvent& event) {
             }
             break;
         }
-        case Kind::StepBar:
+        case Kind::StepBarTo:
             if (shown(Control::HScroll1)) view_.setStepBarValue(static_cast<int>(event.a));
+            break;
+        case Kind::StepBarBy:
+            if (shown(Control::HScroll1)) {
+                view_.setStepBarValue(view_.stepBarValue() + static_cast<int>(event.a));
+            }
             break;
         case Kind::PointerDown:
             session_.PointerDown();
@@ -113,7 +120,7 @@ void PageFrontEnd::ReportState() {
     const FigureState& s = session_.state();
     js_report_state(session_.mode() == LessonMode::Decided, s.dragState, s.step, s.startAngle,
                     s.rollStartStep, s.centralAngle, s.figure.a.x, s.figure.a.y,
-                    session_.isPlaying());
+                    session_.isPlaying(), s.viewLeft, s.viewTop, s.viewRight, s.viewBottom);
 }
 
 void PageFrontEnd::StartRecording() {
