@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing on Debian 12, builds, and then either opens the program
 # (./setup.sh run), runs the whole test suite (./setup.sh test), or builds the web page
-# build/web/korvanto.html (./setup.sh web).
+# build/web/korvanto.html (./setup.sh web). KORVANTO_PRESET names the CMake preset to build with
+# (default: default; CI uses ci, with warnings as errors).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -28,11 +29,12 @@ if [ "$action" != run ]; then
   (cd tests/web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund)
 fi
 
-cmake --preset default
-cmake --build --preset default
+preset=${KORVANTO_PRESET:-default}
+cmake --preset "$preset"
+cmake --build --preset "$preset"
 
 if [ "$action" = test ]; then
-  ctest --preset default -j "$(nproc)"
+  ctest --preset "$preset" -j "$(nproc)"
 else
-  exec build/default/src/korvanto
+  exec "build/$preset/src/korvanto"
 fi

@@ -25,7 +25,7 @@ class RecorderView final : public LessonView {
     std::string text1 = "0";
     std::function<void()> onStepBarChange;
 
-    bool trailChecked(int) const override { return false; }
+    bool trailChecked(TrailBox) const override { return false; }
     int stepBarValue() const override { return stepBar; }
     void setStepBarValue(int value) override {
         if (value == stepBar) return;

@@ -118,8 +118,8 @@ void PageFrontEnd::Dispatch(const PageEvent& event) {
 
 void PageFrontEnd::ReportState() {
     const FigureState& s = session_.state();
-    js_report_state(session_.mode() == LessonMode::Decided, s.dragState, s.step, s.startAngle,
-                    s.rollStartStep, s.centralAngle, s.figure.a.x, s.figure.a.y,
+    js_report_state(session_.mode() == LessonMode::Decided, static_cast<int>(s.dragState), s.step,
+                    s.startAngle, s.rollStartStep, s.centralAngle, s.figure.a.x, s.figure.a.y,
                     session_.isPlaying(), s.viewLeft, s.viewTop, s.viewRight, s.viewBottom);
 }
 

@@ -30,8 +30,8 @@ EM_JS(void, js_presented, (int step, int immediately),
 
 namespace korvanto {
 
-bool PageView::trailChecked(int index) const {
-    return js_checked(index) != 0;
+bool PageView::trailChecked(TrailBox box) const {
+    return js_checked(static_cast<int>(box)) != 0;
 }
 
 void PageView::setStepBarValue(int value) {

@@ -15,7 +15,7 @@ class PageView final : public LessonView {
     explicit PageView(std::function<void()> stepBarChanged)
         : stepBarChanged_(std::move(stepBarChanged)) {}
 
-    bool trailChecked(int index) const override;
+    bool trailChecked(TrailBox box) const override;
     int stepBarValue() const override { return stepBar_; }
     void setStepBarValue(int value) override;
     std::string stepText() const override { return stepText_; }
