@@ -4,6 +4,7 @@ const page = {
   surface,
   state: null,
   frames: null,  // steps of the frames presented, while a test collects them
+  frameTimes: null,
   bars: {},
 
   viewport() {
@@ -97,7 +98,10 @@ const page = {
       }
     },
     presented(step, immediately) {
-      if (immediately && page.frames) page.frames.push(step);
+      if (immediately && page.frames) {
+        page.frames.push(step);
+        page.frameTimes.push(performance.now());
+      }
     },
   },
 };

@@ -13,8 +13,16 @@
     page,
     state: () => page.state,
     idle: () => !events.busy && events.queue.length === 0,
-    collectFrames() { page.frames = []; },
+    collectFrames() {
+      page.frames = [];
+      page.frameTimes = [];
+    },
+    stopCollecting() {
+      page.frames = null;
+      page.frameTimes = null;
+    },
     frames: () => page.frames,
+    frameTimes: () => page.frameTimes,
     startRecording() { page.module.ccall('korvanto_start_recording', null, [], []); },
     takeRecording() { return page.module.ccall('korvanto_take_recording', 'string', [], []); },
   };
@@ -25,7 +33,11 @@
     events.busy = false;
     events.run(() => module.ccall('korvanto_start', null, ['number', 'number', 'number'],
       [width, height, window.devicePixelRatio || 1], { async: true }))
-      .then(() => { window.korvanto.started = true; });
+      .then(() => {
+        window.korvanto.startedAt = performance.now();
+        window.korvanto.started = true;
+        requestAnimationFrame(() => { window.korvanto.shownAt = performance.now(); });
+      });
   }, (error) => {
     console.warn('Korvanto could not start:', error);
   });

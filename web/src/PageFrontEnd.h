@@ -6,6 +6,9 @@
 #include "PageEventPump.h"
 #include "PageEvents.h"
 #include "PageSurface.h"
+#if KORVANTO_PAGE_PIXELS
+#include "PixelSurface.h"
+#endif
 #include "PageView.h"
 #include "TeeSurface.h"
 #include "drawing/RecordingSurface.h"
@@ -33,7 +36,11 @@ class PageFrontEnd {
     void Resize(int cssWidth, int cssHeight, double devicePixelRatio);
     void ReportState();
 
+#if KORVANTO_PAGE_PIXELS
+    PixelSurface surface_;
+#else
     PageSurface surface_;
+#endif
     TeeSurface tee_{surface_};
     std::unique_ptr<RecordingSurface> recording_;
     PageView view_;

@@ -15,6 +15,9 @@ class PageSurface final : public DrawingSurface {
     int cssWidth() const { return width_; }
     int cssHeight() const { return height_; }
 
+    // Canvas 2D shows every call as it is made.
+    void Present() {}
+
     // World point under a CSS pixel of the picture, with the scale in force.
     void PixelToWorld(double px, double py, double& x, double& y) const;
 

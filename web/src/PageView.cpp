@@ -77,8 +77,9 @@ void PageView::setCentralAngleText(const std::string& text) {
 }
 
 void PageView::presentChanges(bool immediately) {
-    // The canvas shows what was drawn at the browser's next paint; a play frame also lets the
-    // browser have its turn, so that it paints and stays responsive between frames.
+    // The canvas shows what was put on it at the browser's next paint; a play frame also lets
+    // the browser have its turn, so that it paints and stays responsive between frames.
+    present_();
     js_presented(stepBar_, immediately);
     if (immediately) {
         PageEventPump::YieldToBrowser();

@@ -11,9 +11,10 @@ namespace korvanto {
 // here; the page shows them. Check boxes, option buttons and the speed bar are read from the page.
 class PageView final : public LessonView {
   public:
-    // `stepBarChanged` runs whenever the step bar takes a new value.
-    explicit PageView(std::function<void()> stepBarChanged)
-        : stepBarChanged_(std::move(stepBarChanged)) {}
+    // `stepBarChanged` runs whenever the step bar takes a new value; `present` puts what the
+    // surface changed onto the page.
+    PageView(std::function<void()> stepBarChanged, std::function<void()> present)
+        : stepBarChanged_(std::move(stepBarChanged)), present_(std::move(present)) {}
 
     bool trailChecked(TrailBox box) const override;
     int stepBarValue() const override { return stepBar_; }
@@ -32,6 +33,7 @@ class PageView final : public LessonView {
 
   private:
     std::function<void()> stepBarChanged_;
+    std::function<void()> present_;
     int stepBar_ = 0;
     std::string stepText_ = "0";
     unsigned visible_ = 0;  // one bit per Control
