@@ -240,3 +240,102 @@ for (const scenario of scenarios) {
     assert.ok(native.split('\n').length > 360 * 20);
   });
 }
+
+test('keyboard: the tab order and the accessible names of the decided mode', async (t) => {
+  const page = await openPage(browser, t);
+  await click(page, '#Option1_2');
+  await click(page, '#Command1');
+  await page.evaluate(() => document.activeElement && document.activeElement.blur());
+  const order = [];
+  for (let i = 0; i < 12; i += 1) {
+    await page.keyboard.press('Tab');
+    order.push(await page.evaluate(() => {
+      const e = document.activeElement;
+      return e.closest('label') ? e.closest('label').id : e.id;
+    }));
+  }
+  assert.deepEqual(order, ['Command2', 'HScroll1', 'Command3', 'Command4', 'Command5',
+    'Option1_2', 'Check1_0', 'Check1_1', 'Check1_2', 'Check1_3', 'HScroll2', '']);
+  const names = await page.evaluate(() => ['HScroll1', 'HScroll2'].map((id) => {
+    const e = document.getElementById(id);
+    return [e.getAttribute('role'), e.getAttribute('aria-label'), e.getAttribute('aria-valuemin'),
+      e.getAttribute('aria-valuemax'), e.getAttribute('aria-valuenow')];
+  }));
+  assert.deepEqual(names, [['scrollbar', 'ステップ', '0', '360', '0'],
+    ['scrollbar', 'スピード', '0', '30', '15']]);
+  // Space on a focused button presses it: 最後まで転がす at delay 15 rolls on.
+  await page.focus('#Command2');
+  await page.keyboard.press('Space');
+  await page.waitForFunction(() => window.korvanto.state().step > 3);
+  await click(page, '#Command3');
+  assert.equal((await state(page)).mode, 'setup');
+});
+
+test('the picture is drawn at the device pixel ratio', async (t) => {
+  const context = await browser.newContext({ viewport: { width: 829, height: 412 },
+    deviceScaleFactor: 2 });
+  t.after(() => context.close());
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  await page.goto((await import('./harness.mjs')).pageUrl);
+  await page.waitForFunction(() => window.korvanto && window.korvanto.started === true);
+  assert.deepEqual(await page.$eval('#picture', (c) => [c.width, c.height, c.style.width]),
+    [1658, 824, '829px']);
+  const at = (x, y) => page.evaluate(([x, y]) => [...document.getElementById('picture')
+    .getContext('2d').getImageData(x, y, 1, 1).data].slice(0, 3), [x, y]);
+  assert.deepEqual(await at(800, 760), kGround);
+  assert.deepEqual(await at(310, 452), kBlue);  // the top of the arc, twice as far out
+  assert.deepEqual(errors, []);
+});
+
+// Random learners: clicks, keys, drags and resizes in any order, nested in rolls, from fixed
+// seeds. The page must never throw or log an error, and must end in a state it can show.
+for (const seed of [1, 2, 3]) {
+  test(`a storm of actions never breaks the page (seed ${seed})`, async (t) => {
+    const page = await openPage(browser, t, { hasTouch: false });
+    let x = seed * 2654435761 % 4294967296;
+    const random = () => {
+      x = (x * 1664525 + 1013904223) % 4294967296;
+      return x / 4294967296;
+    };
+    const pick = (list) => list[Math.floor(random() * list.length)];
+    const keys = ['ArrowLeft', 'ArrowRight', 'PageUp', 'PageDown', 'Home', 'End', 'Tab', 'Space',
+      'Enter'];
+    await page.evaluate(() => window.korvanto.page.bars.speed.show(5));
+    for (let i = 0; i < 120; i += 1) {
+      const shown = await visibleControls(page);
+      const r = random();
+      if (r < 0.45) {
+        const id = pick(shown.filter((c) => !c.startsWith('Label') && c !== 'HScroll2'));
+        if (id) await page.click(`#${id}`, { timeout: 2000 }).catch(() => {});
+      } else if (r < 0.7) {
+        await page.keyboard.press(pick(keys));
+      } else if (r < 0.9) {
+        const w = await page.evaluate(() => [innerWidth, innerHeight]);
+        await page.mouse.move(random() * w[0], 150 + random() * (w[1] - 150));
+        await page.mouse.down();
+        for (let j = 0; j < 5; j += 1) {
+          await page.mouse.move(random() * w[0], 100 + random() * (w[1] - 100));
+        }
+        await page.mouse.up();
+      } else {
+        await page.setViewportSize({ width: 300 + Math.floor(random() * 900),
+          height: 200 + Math.floor(random() * 500) });
+      }
+      // The speed bar stays fast, so that the storm does not wait on slow rolls.
+      if (await page.evaluate(() => window.korvanto.page.bars.speed.value > 5)) {
+        await page.evaluate(() => window.korvanto.page.bars.speed.show(5));
+      }
+    }
+    await page.waitForFunction(() => window.korvanto.idle(), null, { timeout: 60000 });
+    const s = await state(page);
+    assert.ok(s.step >= -1 && s.step <= 361, `step ${s.step}`);
+    assert.equal(s.playing, false);
+    const bar = Number(await page.$eval('#HScroll1', (e) => e.getAttribute('aria-valuenow')));
+    assert.ok(bar >= 0 && bar <= 360);
+    // And it still works: a reset brings the initial controls back.
+    await click(page, '#Command3');
+    assert.deepEqual(await visibleControls(page), kSetupControls);
+  });
+}

@@ -37,7 +37,12 @@ EM_JS(void, js_report_state,
 namespace korvanto {
 
 PageFrontEnd::PageFrontEnd(int cssWidth, int cssHeight, double devicePixelRatio)
-    : view_([this] { session_.StepBarChanged(); }, [this] { surface_.Present(); }),
+    : view_(
+          [this] {
+              session_.StepBarChanged();
+              ReportState();
+          },
+          [this] { surface_.Present(); }),
       pump_([this](const PageEvent& event) { Dispatch(event); }),
       session_(tee_, view_, pump_) {
     surface_.Resize(cssWidth, cssHeight, devicePixelRatio);
