@@ -42,10 +42,11 @@ class LessonSession {
     // The pointer's position in world coordinates.
     void PointerMove(float x, float y);
     void PointerUp();
-    // 扇形の決定: freezes the shape and shows the playback controls.
+    // 扇形の決定: freezes the shape and shows the playback controls. Reached only in setup
+    // mode, where the table shows Command1; the session does not check the mode again.
     void Decide();
 
-    // --- playback, in decided mode
+    // --- playback, in decided mode (their buttons are shown only then)
     void RollToPhaseEnd();        // １回転がす
     void RollBackToPhaseStart();  // １回戻す
     void RollToEnd();             // 最後まで転がす

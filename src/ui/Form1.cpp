@@ -131,7 +131,7 @@ void Form1::Form_Resize() {
     if (size().isEmpty()) {
         return;
     }
-    ResetSequence();
+    ResetLesson();
 }
 
 void Form1::resizeEvent(QResizeEvent* event) {
@@ -154,10 +154,10 @@ void Form1::showEvent(QShowEvent* event) {
 }
 
 void Form1::Command3_Click() {
-    ResetSequence();
+    ResetLesson();
 }
 
-void Form1::ResetSequence() {
+void Form1::ResetLesson() {
     // The reset ends in the activate step: a first showing after it must not draw the ground
     // into the persistent layer a second time (its anti-aliased edge would darken).
     activated_ = true;

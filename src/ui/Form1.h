@@ -19,7 +19,6 @@ class Form1 final : public QWidget, public LessonView {
     explicit Form1(QWidget* parent = nullptr);
 
     const FormControls& controls() const { return controls_; }
-    const LessonSession& session() const { return session_; }
     const FigureState& state() const { return session_.state(); }
     const RasterSurface& surface() const { return surface_; }
     bool isPlaying() const { return session_.isPlaying(); }
@@ -60,7 +59,7 @@ class Form1 final : public QWidget, public LessonView {
     void Option1_Click(int index);
     void HScroll1_Change();
     // 初期画面へ and every resize to a usable size.
-    void ResetSequence();
+    void ResetLesson();
     // Runs a play command; closes the window once the last loop has unwound after a close.
     void Play(void (LessonSession::*command)());
 

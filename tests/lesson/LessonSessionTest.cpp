@@ -141,7 +141,7 @@ TEST(SessionResetTest, AResetWithTheBarAtZeroRendersNothing) {
     DecidedShape shape(60);
     shape.surface.forget();
     shape.Reset();
-    EXPECT_TRUE(shape.surface.callsOf(SurfaceCall::Op::DrawArc).size() == 1u)
+    EXPECT_EQ(shape.surface.callsOf(SurfaceCall::Op::DrawArc).size(), 1u)
         << "only the activate step's default figure";
 }
 
