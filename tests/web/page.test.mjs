@@ -3,6 +3,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
+import { statSync } from 'node:fs';
 import {
   launch, openPage, idle, state, click, visibleControls, pixel, pictureHash, worldToPixel,
   setSpeed, range,
@@ -25,6 +26,8 @@ const decidedControls = (option) => ['Label1', 'Label3', 'Label2', 'Command3', '
 const text2 = (page) => page.$eval('#Text2', (e) => e.value);
 
 test('the initial screen: ground, ground line and semicircle, and the setup controls', async (t) => {
+  // One file, the wasm inside, at most 1 MiB.
+  assert.ok(statSync(process.env.KORVANTO_WEB_PAGE).size <= 1 << 20);
   const page = await openPage(browser, t);
   assert.deepEqual(await visibleControls(page), kSetupControls);
   assert.deepEqual(await page.$$eval('input[type=radio]', (r) => r.map((e) => e.checked)),
