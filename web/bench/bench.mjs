@@ -112,6 +112,18 @@ for (const [label, trails] of [['no trails', []], ['all trails', [0, 1, 2, 3]]])
   for (const t of [0, 1, 2, 3]) await page.click(`#Check1_${t}`);
 }
 
+// A roll at delay 15 takes about 360 x 15 ms, and the processor idles in the waits.
+{
+  const totals = [];
+  for (let i = 0; i < 3; i += 1) {
+    await decide(page, 2, []);
+    await page.evaluate(() => window.korvanto.page.bars.speed.show(15));
+    totals.push(await dispatch(page, [{ kind: 2 }]));
+  }
+  record('roll at delay 15: 360 frames (3 runs)', totals, 'ms');
+  await page.evaluate(() => window.korvanto.page.bars.speed.show(0));
+}
+
 // Memory over 100 rolls: the JavaScript heap after a collection, and the wasm memory.
 {
   const cdp = await context.newCDPSession(page);
