@@ -17,6 +17,7 @@ FrameRig::FrameRig(QSize size, bool allTrails)
 }
 
 void FrameRig::Present() {
+    surface.BringUpToDate();
     benchmark::DoNotOptimize(surface.TakeDamage());
 }
 

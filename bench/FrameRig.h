@@ -2,6 +2,7 @@
 
 #include <QSize>
 
+#include "raster/RasterSurface.h"
 #include "support/DecidedShape.h"
 
 namespace korvanto::bench {

@@ -104,6 +104,7 @@ void Form1::setCentralAngleText(const std::string& text) {
 
 void Form1::presentChanges(bool immediately) {
     // Only what changed is repainted; a play frame reaches the screen before its wait begins.
+    surface_.BringUpToDate();
     if (immediately) {
         repaint(surface_.TakeDamage());
     } else {
@@ -190,8 +191,8 @@ void Form1::mousePressEvent(QMouseEvent* event) {
 }
 
 void Form1::mouseMoveEvent(QMouseEvent* event) {
-    const QPointF world = surface_.PixelToWorld(event->position());
-    session_.PointerMove(static_cast<float>(world.x()), static_cast<float>(world.y()));
+    const Point world = surface_.mapping().LogicalToWorld(ToPixelPoint(event->position()));
+    session_.PointerMove(static_cast<float>(world.x), static_cast<float>(world.y));
 }
 
 void Form1::mouseReleaseEvent(QMouseEvent*) {

@@ -2,9 +2,10 @@
 
 #include <QWidget>
 
-#include "drawing/RasterSurface.h"
 #include "lesson/LessonSession.h"
 #include "lesson/LessonView.h"
+#include "raster/QtPixels.h"
+#include "raster/RasterSurface.h"
 #include "ui/FormControls.h"
 #include "ui/QtEventPump.h"
 

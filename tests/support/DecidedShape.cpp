@@ -65,6 +65,9 @@ DecidedRaster::DecidedRaster(QSize size, qreal devicePixelRatio, RasterSurface::
     : WithRaster{RasterSurface(size, devicePixelRatio, redraw)},
       DecidedLesson(WithRaster::surface, Shape::Preset(preset)) {
     controls.checked.fill(allTrails);
+    // As the window presents: the picture brought up to date, the damage left to be taken.
+    controls.onPresent = [this](bool) { WithRaster::surface.BringUpToDate(); };
+    WithRaster::surface.BringUpToDate();
 }
 
 }  // namespace korvanto::testing

@@ -2,9 +2,9 @@
 
 #include <QSize>
 
-#include "drawing/RasterSurface.h"
 #include "drawing/RecordingSurface.h"
 #include "lesson/LessonSession.h"
+#include "raster/RasterSurface.h"
 #include "support/FakeControls.h"
 #include "support/FakeEventPump.h"
 

@@ -31,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "raster/QtPixels.h"
 #include "support/WindowControls.h"
 #include "ui/CheckButton.h"
 #include "ui/Form1.h"
@@ -40,6 +41,10 @@ namespace korvanto {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
+
+QPointF PixelOf(const ViewMapping& view, double x, double y) {
+    return ToQPointF(view.WorldToLogical({x, y}));
+}
 
 // The seeds every CI run plays (tests/CMakeLists.txt lists the same). Seeds 2 and 3 found the
 // hidden controls that kept the keyboard focus after a reset (Form1Test's HiddenFocusTest holds
@@ -373,33 +378,33 @@ class Storm final : public QObject {
     // A point of the client area: near A, on the circle A runs on, far away, on and below the
     // ground line, exactly above O, or any pixel, over the controls and outside the window too.
     QPointF SomePoint(std::string& where) {
-        const RasterSurface& surface = form_->surface();
+        const ViewMapping& view = form_->surface().mapping();
         const Point a = state().figure.a;
         switch (Uniform(0, 6)) {
             case 0: {
                 const double r = Real(0, 0.7);
                 const double t = Real(0, 2 * kPi);
                 where = "near A";
-                return surface.WorldToPixel(a.x + r * std::cos(t), a.y + r * std::sin(t));
+                return PixelOf(view, a.x + r * std::cos(t), a.y + r * std::sin(t));
             }
             case 1: {
                 const double t = Real(-10, 190) * kPi / 180;
                 const double r = 2 + Real(-0.3, 0.3);
                 where = "on A's circle";
-                return surface.WorldToPixel(2 + r * std::cos(t), r * std::sin(t));
+                return PixelOf(view, 2 + r * std::cos(t), r * std::sin(t));
             }
             case 2:
                 where = "on the ground line";
-                return surface.WorldToPixel(Real(-1, 15), 0.0);
+                return PixelOf(view, Real(-1, 15), 0.0);
             case 3:
                 where = "below the ground";
-                return surface.WorldToPixel(Real(-1, 15), -Real(0.001, 3));
+                return PixelOf(view, Real(-1, 15), -Real(0.001, 3));
             case 4:
                 where = "straight above O";
-                return surface.WorldToPixel(2.0, Real(0.01, 4));
+                return PixelOf(view, 2.0, Real(0.01, 4));
             case 5:
                 where = "far from A";
-                return surface.WorldToPixel(Real(-1, 15), Real(0, 12));
+                return PixelOf(view, Real(-1, 15), Real(0, 12));
             default:
                 where = "anywhere";
                 return QPointF(Real(-30, form_->width() + 30), Real(-30, form_->height() + 30));
@@ -419,22 +424,21 @@ class Storm final : public QObject {
 
     // A drag of A around O towards some angle, in small moves, and the release.
     void DragA(int index, int depth) {
-        const RasterSurface& surface = form_->surface();
+        const ViewMapping& view = form_->surface().mapping();
         const Point a = state().figure.a;
         const double from = std::atan2(a.y, a.x - 2) * 180 / kPi;
         const double to = Real(-5, 185);
         Name(index, depth,
              "drag A from " + std::to_string(from) + " to " + std::to_string(to) + " degrees");
-        Mouse(QEvent::MouseButtonPress, surface.WorldToPixel(a.x, a.y));
+        Mouse(QEvent::MouseButtonPress, PixelOf(view, a.x, a.y));
         const int moves = Uniform(5, 40);
         for (int i = 1; i <= moves && held_; ++i) {
             const double t = (from + (to - from) * i / moves) * kPi / 180;
-            Mouse(QEvent::MouseMove, surface.WorldToPixel(2 + 2 * std::cos(t), 2 * std::sin(t)));
+            Mouse(QEvent::MouseMove, PixelOf(view, 2 + 2 * std::cos(t), 2 * std::sin(t)));
         }
         if (held_) {
             const double t = to * kPi / 180;
-            Mouse(QEvent::MouseButtonRelease,
-                  surface.WorldToPixel(2 + 2 * std::cos(t), 2 * std::sin(t)));
+            Mouse(QEvent::MouseButtonRelease, PixelOf(view, 2 + 2 * std::cos(t), 2 * std::sin(t)));
         }
     }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "drawing/RasterSurface.h"
+#include "raster/RasterSurface.h"
 #include "support/DecidedShape.h"
 
 namespace korvanto {
