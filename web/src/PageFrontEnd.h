@@ -5,11 +5,8 @@
 
 #include "PageEventPump.h"
 #include "PageEvents.h"
-#include "PageSurface.h"
-#if KORVANTO_PAGE_PIXELS
-#include "PixelSurface.h"
-#endif
 #include "PageView.h"
+#include "PixelSurface.h"
 #include "TeeSurface.h"
 #include "drawing/RecordingSurface.h"
 #include "lesson/LessonSession.h"
@@ -36,11 +33,7 @@ class PageFrontEnd {
     void Resize(int cssWidth, int cssHeight, double devicePixelRatio);
     void ReportState();
 
-#if KORVANTO_PAGE_PIXELS
     PixelSurface surface_;
-#else
-    PageSurface surface_;
-#endif
     TeeSurface tee_{surface_};
     std::unique_ptr<RecordingSurface> recording_;
     PageView view_;
