@@ -342,3 +342,52 @@ for (const seed of [1, 2, 3]) {
     assert.deepEqual(await visibleControls(page), kSetupControls);
   });
 }
+
+test('scroll bars: a thumb drag shows its step on release; arrows and track step', async (t) => {
+  const page = await openPage(browser, t);
+  await click(page, '#Command1');
+  await page.evaluate(() => window.korvanto.collectFrames());
+  const thumb = await page.$eval('#HScroll1 .thumb', (e) => {
+    const r = e.getBoundingClientRect();
+    return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+  });
+  await page.mouse.move(thumb.x, thumb.y);
+  await page.mouse.down();
+  for (let dx = 10; dx <= 120; dx += 10) await page.mouse.move(thumb.x + dx, thumb.y);
+  assert.deepEqual(await page.evaluate(() => window.korvanto.frames()), [], 'nothing while held');
+  await page.mouse.up();
+  await idle(page);
+  const frames = await page.evaluate(() => window.korvanto.frames());
+  assert.equal(frames.length, 1, `one frame on release: ${frames}`);
+  const released = frames[0];
+  assert.ok(released > 100 && released < 260, `released at ${released}`);
+  // The right arrow: one step; the track right of the thumb: one page step (also 1).
+  const bar = await page.$eval('#HScroll1', (e) => {
+    const r = e.getBoundingClientRect();
+    return { right: r.right - 8, y: r.top + r.height / 2, trackX: r.right - 30 };
+  });
+  await click(page, '#HScroll1 .arrow:last-child');
+  await page.mouse.click(bar.trackX, bar.y);
+  await idle(page);
+  assert.equal((await state(page)).step, released + 2);
+  // The speed bar: 15, its right arrow goes 10 toward 0 at the right end, its left arrow back.
+  const speed = () => page.evaluate(() => window.korvanto.page.bars.speed.value);
+  assert.equal(await speed(), 15);
+  await page.click('#HScroll2 .arrow:last-child');
+  assert.equal(await speed(), 5);
+  await page.click('#HScroll2 .arrow:last-child');
+  assert.equal(await speed(), 0);
+  await page.click('#HScroll2 .arrow:first-child');
+  assert.equal(await speed(), 10);
+});
+
+test('leaving the page in the middle of a roll raises no error', async (t) => {
+  const page = await openPage(browser, t);
+  await click(page, '#Command1');
+  await setSpeed(page, 30);
+  await page.click('#Command2');
+  await page.waitForFunction(() => window.korvanto.state().step > 5);
+  await page.reload();
+  await page.waitForFunction(() => window.korvanto && window.korvanto.started === true);
+  assert.equal((await state(page)).mode, 'setup');
+});
