@@ -109,10 +109,24 @@ test('a press during a wait runs its roll nested in it; the outer roll then goes
   assert.equal((await state(page)).step, 91);
 });
 
+test('presses nested forty deep in waits unwind, and a reset ends them all', async (t) => {
+  const page = await openPage(browser, t);
+  await click(page, '#Command1');
+  await page.evaluate(() => window.korvanto.page.bars.speed.show(30));
+  // Each press lands in the wait of the roll before it: the rolls keep moving the step.
+  for (let i = 0; i < 40; i += 1) {
+    const step = (await state(page)).step;
+    await page.click(i % 2 ? '#Command4' : '#Command2');
+    await page.waitForFunction((n) => window.korvanto.state().step !== n, step);
+  }
+  await click(page, '#Command3');
+  const s = await state(page);
+  assert.equal(s.mode, 'setup');
+  assert.equal(s.playing, false);
+});
+
 test('初期画面へ in the middle of a roll brings back the initial screen', async (t) => {
   const page = await openPage(browser, t);
-  // Start-up draws the ground once more (its activation after the first sizing); a reset once.
-  await click(page, '#Command3');
   const initial = await pictureHash(page);
   await click(page, '#Option1_2');
   await click(page, '#Command1');
