@@ -31,6 +31,14 @@ const page = {
     this.options.forEach((input, i) => {
       input.addEventListener('click', () => events.push({ kind: 10, a: i }));
     });
+    // The box shows its tick at once; the drawing follows it when the lesson takes the tick (at
+    // delay 0 only after the roll, as on the desktop).
+    this.ticks = [false, false, false, false];
+    this.checks.forEach((input, i) => {
+      input.addEventListener('click', () => {
+        events.push({ local: () => { this.ticks[i] = !this.ticks[i]; } });
+      });
+    });
     this.bars.step = new ScrollBar($('HScroll1'), {
       min: 0, max: 360, value: 0, arrowStep: 1, pageStep: 1,
       // Applied when the lesson takes it: a key pressed during a wait moves from the value the
@@ -40,7 +48,9 @@ const page = {
     // The delay in milliseconds: 30 at the left, 0 at the right. Nothing handles its change.
     this.bars.speed = new ScrollBar($('HScroll2'), {
       min: 30, max: 0, value: 15, arrowStep: 10, pageStep: 1,
-      request: (move) => this.bars.speed.show(this.bars.speed.resolve(this.bars.speed.value, move)),
+      request: (move) => events.push({
+        local: () => this.bars.speed.show(this.bars.speed.resolve(this.bars.speed.value, move)),
+      }),
     });
 
     const picture = $('picture');
@@ -82,7 +92,7 @@ const page = {
 
   // --- what the lesson reads and sets ---
   view: {
-    trailChecked(i) { return page.checks[i].checked; },
+    trailChecked(i) { return page.ticks[i]; },
     speed() { return page.bars.speed.value; },
     setStepBar(value) { page.bars.step.show(value); },
     setText(which, text) { page.texts[which].value = text; },

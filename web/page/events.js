@@ -1,6 +1,8 @@
 'use strict';
 // The page's queue of events for the lesson. Handlers only push; the lesson takes the events
 // when it is idle (through korvanto_dispatch) or from inside a wait, where they run nested.
+// Changes that no handler of the lesson follows (a tick of a trail box, the speed bar) queue as
+// `local` functions, applied in their turn as the lesson takes the events around them.
 const events = {
   queue: [],
   module: null,
@@ -25,7 +27,10 @@ const events = {
     }
     this.kick();
   },
-  take() { return this.queue.shift(); },
+  take() {
+    while (this.queue.length > 0 && this.queue[0].local) this.queue.shift().local();
+    return this.queue.shift();
+  },
   pending() { return this.queue.length > 0; },
 
   // Runs the queued events' handlers unless the lesson is busy (it takes them itself then).
