@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Korvanto developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing on Debian 12, builds, and then either opens the program
 # (./setup.sh run), runs the whole test suite (./setup.sh test), or builds the web page
 # build/web/korvanto.html (./setup.sh web). KORVANTO_PRESET names the CMake preset to build with
@@ -31,10 +33,11 @@ fi
 
 preset=${KORVANTO_PRESET:-default}
 cmake --preset "$preset"
-cmake --build --preset "$preset"
-
 if [ "$action" = test ]; then
+  cmake --build --preset "$preset"
   ctest --preset "$preset" -j "$(nproc)"
 else
+  # Only the program: the tests take most of the build time.
+  cmake --build --preset "$preset" --target korvanto
   exec "build/$preset/src/korvanto"
 fi

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvanto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/Form1.h"
 
 #include <QButtonGroup>
@@ -10,7 +13,9 @@
 #include <QScrollBar>
 
 #include "ui/CheckButton.h"
+#include "ui/MinimumClientSize.h"
 #include "ui/OptionButton.h"
+#include "ui/PictureMenu.h"
 
 namespace korvanto {
 
@@ -24,10 +29,12 @@ Form1::Form1(QWidget* parent)
     : QWidget(parent),
       surface_(kInitialClientGeometry.size()),
       controls_(CreateFormControls(this)),
-      session_(surface_, *this, pump_) {
+      session_(pictureLog_, *this, pump_) {
     setWindowTitle(QStringLiteral("Korvanto"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setGeometry(kInitialClientGeometry);
+    setMinimumSize(MinimumClientSize(controls_));  // no control is ever cut off
+    new PictureMenu(this, pictureLog_, surface_);  // copy, save, print, full screen, about
     surface_.Resize(size(), devicePixelRatioF());
     surface_.setRepaintHandler([this] { repaint(); });
 
@@ -138,6 +145,7 @@ void Form1::Form_Resize() {
 void Form1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     surface_.Resize(size(), devicePixelRatioF());
+    pictureLog_.Forget();
     Form_Resize();
 }
 

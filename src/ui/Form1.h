@@ -1,7 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Korvanto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QWidget>
 
+#include "drawing/PictureLog.h"
 #include "lesson/LessonSession.h"
 #include "lesson/LessonView.h"
 #include "raster/QtPixels.h"
@@ -22,6 +26,7 @@ class Form1 final : public QWidget, public LessonView {
     const FormControls& controls() const { return controls_; }
     const FigureState& state() const { return session_.state(); }
     const RasterSurface& surface() const { return surface_; }
+    const PictureLog& pictureLog() const { return pictureLog_; }
     bool isPlaying() const { return session_.isPlaying(); }
 
     // LessonView
@@ -65,6 +70,7 @@ class Form1 final : public QWidget, public LessonView {
     void Play(void (LessonSession::*command)());
 
     RasterSurface surface_;
+    PictureLog pictureLog_{surface_};  // the session draws through it, to be replayed
     FormControls controls_;
     QtEventPump pump_;
     LessonSession session_;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvanto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/FormControls.h"
 
 #include <QButtonGroup>
@@ -9,6 +12,7 @@
 #include "ui/CheckButton.h"
 #include "ui/JapaneseFonts.h"
 #include "ui/OptionButton.h"
+#include "ui/TextContrast.h"
 
 namespace korvanto {
 
@@ -27,6 +31,10 @@ void SetBackColor(QWidget* widget, QColor color) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, color);
     palette.setColor(QPalette::Button, color);
+    // Dark backs (the red of A's trail) take white text, so that captions read on a projector.
+    const QColor text = ReadableTextOn(color);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::ButtonText, text);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Korvanto developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Fails when a file of a core layer includes a header of a layer above it, or when a layer that
 # must build without Qt includes a Qt header. Run with -DSOURCE_DIR=<the src folder>.
 cmake_minimum_required(VERSION 3.25)

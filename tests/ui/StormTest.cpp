@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvanto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A seeded storm of everything a learner can do to the window: clicks, ticks, drags anywhere,
 // the scroll bars' arrows, tracks and thumbs, keys, hostile sizes and resets, with more of the
 // same injected inside the waits of play loops, nested several levels deep. The invariants of the
