@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvanto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints every surface call that the lesson makes for one shape: chosen (a preset, or A dragged
 // to a whole degree), decided, and shown at each step 1 to 360 on the step bar. The web tests
 // run the same actions on the page and compare its log with this one.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvanto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Opens the built page in Debian's Chromium, headless and offline, and keeps what a test must
 // see nothing of: network requests, console errors and uncaught exceptions.
 import { chromium } from 'playwright-core';

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvanto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The web edition in headless Chromium, offline: every test also checks that the page made no
 // network request and logged no error (harness.mjs).
 import { test, before, after } from 'node:test';

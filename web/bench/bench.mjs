@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvanto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Benchmarks of the web page in headless Chromium with the frame cap lifted, 829 x 412, each
 // figure the median of 5 runs. Not a test: the figures go to web/README.md.
 //   node web/bench/bench.mjs [build/web/korvanto.html]

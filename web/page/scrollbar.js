@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvanto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A horizontal scroll bar as the desktop has it: two arrow buttons (the arrow step), the track
 // beside the thumb (the page step), and the thumb, whose drag asks for its value on release only.
 // `min` is the value at the left end and may exceed `max`. The bar shows `value`; what the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvanto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The picture on the page. The lesson draws its pixels itself and puts the changed rectangles
 // here, in device pixels; the browser renders the labels' masks and measures their texts.
 const surface = {

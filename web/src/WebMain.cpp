@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvanto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page's entry points. Every call comes from the page's script while C++ is idle.
 #include <emscripten/emscripten.h>
 
