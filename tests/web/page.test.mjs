@@ -37,6 +37,7 @@ test('the initial screen: ground, ground line and semicircle, and the setup cont
     [false, false, false, false]);
   assert.equal(await page.title(), 'Korvanto');
   assert.equal(await page.$eval('html', (e) => e.lang), 'ja');
+  assert.match(await page.$eval('link[rel=icon]', (e) => e.href), /^data:image\/svg\+xml,<svg /);
   assert.equal(await page.$eval('#Label3', (e) => e.textContent),
     '点Ａはドラッグし、扇形を変形することができます。');
 
