@@ -5,51 +5,30 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPainter>
 #include <QRegion>
 #include <QSize>
 #include <functional>
 #include <string>
-#include <vector>
 
-#include "drawing/DrawCall.h"
-#include "drawing/DrawingSurface.h"
-#include "drawing/PixelRect.h"
-#include "drawing/ViewMapping.h"
+#include "drawing/DeferredSurface.h"
 #include "raster/GlyphMasks.h"
 #include "raster/LabelMetrics.h"
-
-class QPainter;
 
 namespace korvanto {
 
 // The surface the window shows: both pictures are QImages of the client area's size at the
-// device pixel ratio of the screen, pen widths in logical pixels.
-//
-// Frames are redrawn from one clear to the next, mostly with the same calls as the frame
-// before. So the surface keeps the calls since the last clear and paints them only when it is
-// brought up to date: then it compares them with the calls the picture shows, and restores and
-// redraws only where the two differ. A pixel that no differing call touches is painted by the
-// same calls in the same order either way, so the picture is exactly the one that drawing every
-// call at once gives.
-class RasterSurface final : public DrawingSurface {
+// device pixel ratio of the screen, pen widths in logical pixels. Dots, segments, arcs and
+// labels go straight into the pixels; boxes and single pixels through QPainter.
+class RasterSurface final : public DeferredSurface {
   public:
-    enum class Redraw {
-        Changes,     // defer and redraw only where the calls changed
-        Everything,  // draw every call at once and copy the whole layer on a clear
-    };
-
     explicit RasterSurface(QSize size = {1, 1}, qreal devicePixelRatio = 1.0,
                            Redraw redraw = Redraw::Changes);
 
     // New, background-filled pictures for a new client size; the scale stays as it was.
     void Resize(QSize size, qreal devicePixelRatio = 1.0);
-    QSize size() const { return QSize(view_.logicalWidth(), view_.logicalHeight()); }
-    qreal devicePixelRatio() const { return view_.devicePixelRatio(); }
-    const ViewMapping& mapping() const { return view_; }
-
-    // Paints the calls made since the picture was last brought up to date, so that it shows
-    // every call so far. The window does this before it presents the picture.
-    void BringUpToDate();
+    QSize size() const { return QSize(mapping().logicalWidth(), mapping().logicalHeight()); }
+    qreal devicePixelRatio() const { return mapping().devicePixelRatio(); }
 
     // As of the last BringUpToDate().
     const QImage& visiblePicture() const { return visible_; }
@@ -62,66 +41,30 @@ class RasterSurface final : public DrawingSurface {
     // Called by Repaint, once the picture is up to date; the window presents it from there.
     void setRepaintHandler(std::function<void()> handler) { repaintHandler_ = std::move(handler); }
 
-    void SetScale(double left, double top, double right, double bottom) override;
-    float ClientWidth() const override;
-    float ClientHeight() const override;
-    void SetBackground(Color color) override;
-    void Clear() override;
-    void SetPersistent(bool on) override;
     void Repaint() override;
-    void SetPenWidth(int pixels) override;
-    void DrawLine(float x1, float y1, float x2, float y2, Color color) override;
-    void FillBox(float x1, float y1, float x2, float y2, Color color) override;
-    void DrawArc(float cx, float cy, float radius, Color color, float start, float end) override;
-    void DrawDot(float x, float y, Color color) override;
-    void SetTextColor(Color color) override;
-    void SetFontSize(float points) override;
-    void SetFontName(const std::string& name) override;
-    void SetTextPosition(float x, float y) override;
-    void PrintText(const std::string& text) override;
 
   private:
-    // How the visible picture relates to the calls since the last clear.
-    enum class State {
-        // It is the persistent layer with `shown_` drawn over it, and `shown_` is every call.
-        UpToDate,
-        // As UpToDate, but `pending_` is what it must become: BringUpToDate() draws that.
-        Behind,
-        // Calls are drawn as they come and not kept, until the next clear: with Redraw::Everything
-        // always, else once a call in the persistent mode has changed the layer under `shown_`.
-        DrawingAtOnce,
-    };
-
     QImage NewPicture() const;
-    // `image` is the painter's device; `deviceClip` the part of it the painter may change.
-    void Draw(QPainter& painter, const DrawCall& call, QImage& image, PixelRect deviceClip);
-    // Paints the call now, or keeps it for BringUpToDate().
-    void Add(DrawCall call);
-    void RedrawAll();
-    void ForgetCalls();
-    void AddDamage(const PixelRect& deviceRect);
-    void DamageEverything();
-    bool DamagedEverywhere() const;
+    QImage& ImageOf(Picture picture) {
+        return picture == Picture::Visible ? visible_ : persistent_;
+    }
+    // A painter on `image` that changes nothing outside `clip`, kept until EndDrawing().
+    QPainter& PainterOn(QImage& image, const PixelRect& clip);
 
-    Redraw redraw_;
-    ViewMapping view_;
+    void Fill(Picture picture, Color color) override;
+    void RestoreFromLayer(const PixelRect& rect) override;
+    void DrawOn(Picture picture, const DrawCall& call, const PixelRect& clip) override;
+    void EndDrawing() override;
+    TextMeasurement MeasureText(const std::string& text) override;
+    void FontChanged() override;
+
     QImage persistent_;
     QImage visible_;
+    // Active from the first box or pixel of a run of drawing to its end.
+    QPainter painter_;
+    PixelRect painterClip_;
 
-    State state_ = State::UpToDate;
-    std::vector<DrawCall> shown_;
-    std::vector<DrawCall> pending_;
-    std::vector<PixelRect> damage_;  // device pixels; the whole picture once it all changed
-
-    int penWidth_ = 1;
-    bool persistentMode_ = false;
-    Color background_ = kWhite;
-    Color textColor_ = kBlack;
-    std::string fontName_;
-    double fontPoints_ = 0.0;
-    QFont font_;  // of fontName_ and fontPoints_
-    float textX_ = 0.0f;
-    float textY_ = 0.0f;
+    QFont font_;  // of fontName() and fontPoints()
     LabelMetrics metrics_;
     GlyphMasks masks_;
 
