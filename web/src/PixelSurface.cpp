@@ -10,9 +10,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "drawing/ChangedFootprints.h"
 #include "drawing/CoverageRaster.h"
-#include "drawing/DisjointRects.h"
 
 namespace {
 
@@ -34,15 +32,20 @@ EM_JS(void, js_text_mask, (const char* font, double px, const char* text, double
                                  HEAPU32, out); });
 // clang-format on
 
-// Past this share of the picture, one whole copy and one pass over every call is cheaper.
-constexpr long long kWholeRedrawShare = 2;
+// The size of a text printed before any size was set.
+constexpr double kDefaultFontPoints = 9.0;
 // Antialiasing reaches a little beyond the measured ink.
 constexpr int kMaskMargin = 2;
+
+// A font size in points as CSS pixels (points at 96 dpi); 0 points is the default size.
+double CssPixelsOf(double points) {
+    return (points == 0.0 ? kDefaultFontPoints : points) * 96.0 / 72.0;
+}
 
 // The font as the page names it: its size in CSS pixels (points at 96 dpi), a line break, its name.
 std::string FontKey(const std::string& name, double points) {
     char size[32];
-    std::snprintf(size, sizeof size, "%.17gpx\n", points * 96.0 / 72.0);
+    std::snprintf(size, sizeof size, "%.17gpx\n", CssPixelsOf(points));
     return size + name;
 }
 
@@ -55,103 +58,44 @@ std::uint32_t Opaque(korvanto::Color c) {
 namespace korvanto {
 
 void PixelSurface::Resize(int cssWidth, int cssHeight, double devicePixelRatio) {
-    view_ = view_.WithPixels(std::max(cssWidth, 0), std::max(cssHeight, 0),
-                             devicePixelRatio > 0.0 ? devicePixelRatio : 1.0);
-    const PixelRect bounds = view_.DeviceBounds();
-    for (Picture* picture : {&persistent_, &visible_}) {
+    SetPixels(std::max(cssWidth, 0), std::max(cssHeight, 0),
+              devicePixelRatio > 0.0 ? devicePixelRatio : 1.0);
+    const PixelRect bounds = mapping().DeviceBounds();
+    for (Buffer* picture : {&persistent_, &visible_}) {
         picture->width = bounds.width();
         picture->height = bounds.height();
-        picture->pixels.assign(static_cast<std::size_t>(bounds.area()), Opaque(background_));
+        picture->pixels.assign(static_cast<std::size_t>(bounds.area()), Opaque(background()));
     }
     masks_.clear();
     measurements_.clear();
-    ForgetCalls();
-    js_picture_size(bounds.width(), bounds.height(), view_.logicalWidth(), view_.logicalHeight());
-    DamageEverything();
+    js_picture_size(bounds.width(), bounds.height(), mapping().logicalWidth(),
+                    mapping().logicalHeight());
 }
 
 void PixelSurface::PixelToWorld(double px, double py, double& x, double& y) const {
-    const Point world = view_.LogicalToWorld({px, py});
+    const Point world = mapping().LogicalToWorld({px, py});
     x = world.x;
     y = world.y;
 }
 
-void PixelSurface::SetScale(double left, double top, double right, double bottom) {
-    view_ = view_.WithWorld(left, top, right, bottom);
+void PixelSurface::Fill(Picture picture, Color color) {
+    Buffer& buffer = BufferOf(picture);
+    std::fill(buffer.pixels.begin(), buffer.pixels.end(), Opaque(color));
 }
 
-void PixelSurface::Fill(Picture& picture, Color color) {
-    std::fill(picture.pixels.begin(), picture.pixels.end(), Opaque(color));
-}
-
-void PixelSurface::ForgetCalls() {
-    shown_.clear();
-    pending_.clear();
-    behind_ = false;
-    drawingAtOnce_ = false;
-}
-
-void PixelSurface::SetBackground(Color color) {
-    background_ = color;
-    Fill(persistent_, color);
-    Fill(visible_, color);
-    ForgetCalls();
-    DamageEverything();
-}
-
-void PixelSurface::Clear() {
-    if (persistentMode_) {
-        Fill(persistent_, background_);
-        Fill(visible_, background_);
-        ForgetCalls();
-        DamageEverything();
-        return;
-    }
-    if (drawingAtOnce_) {
-        visible_.pixels = persistent_.pixels;
-        ForgetCalls();
-        DamageEverything();
-        return;
-    }
-    // The layer is restored where the calls change, when the picture is brought up to date.
-    pending_.clear();
-    behind_ = !shown_.empty();
-}
-
-void PixelSurface::Add(DrawCall call) {
-    if (visible_.pixels.empty()) {
-        return;
-    }
-    if (!drawingAtOnce_ && !persistentMode_) {
-        pending_.push_back(std::move(call));
-        behind_ = true;
-        return;
-    }
-    BringUpToDate();
-    Draw(call, visible_, {0, 0, visible_.width, visible_.height});
-    if (persistentMode_) {
-        Draw(call, persistent_, {0, 0, persistent_.width, persistent_.height});
-        // The layer changed under the calls shown: until the next clear, draw as the calls come.
-        shown_.clear();
-        pending_.clear();
-        drawingAtOnce_ = true;
-    }
-    Damage(call.footprint);
-}
-
-void PixelSurface::Draw(const DrawCall& call, Picture& picture, const PixelRect& clip) {
-    const PixelView pixels = picture.View();
-    const double penWidth = view_.ToDevice(call.penWidth);
+void PixelSurface::DrawOn(Picture picture, const DrawCall& call, const PixelRect& clip) {
+    const ViewMapping& view = mapping();
+    const PixelView pixels = BufferOf(picture).View();
+    const double penWidth = view.ToDevice(call.penWidth);
     switch (call.kind) {
         case DrawCall::Kind::Line:
-            StrokeSegment(pixels, view_.LogicalToDevice(call.p1), view_.LogicalToDevice(call.p2),
+            StrokeSegment(pixels, view.LogicalToDevice(call.p1), view.LogicalToDevice(call.p2),
                           penWidth, call.color, clip);
             break;
         case DrawCall::Kind::Box: {
             // Filled, and outlined pen-wide about its edges in the same colour.
             const double half = call.penWidth / 2.0;
-            const PixelRect box = view_
-                                      .DeviceRectCovering(call.p1.x - half, call.p1.y - half,
+            const PixelRect box = view.DeviceRectCovering(call.p1.x - half, call.p1.y - half,
                                                           call.p2.x - call.p1.x + call.penWidth,
                                                           call.p2.y - call.p1.y + call.penWidth)
                                       .Intersected(clip);
@@ -162,17 +106,17 @@ void PixelSurface::Draw(const DrawCall& call, Picture& picture, const PixelRect&
             break;
         }
         case DrawCall::Kind::Arc:
-            StrokeArc(pixels, view_.LogicalToDevice(call.p1), view_.ToDevice(std::abs(call.radius)),
+            StrokeArc(pixels, view.LogicalToDevice(call.p1), view.ToDevice(std::abs(call.radius)),
                       call.startDegrees, call.spanDegrees, penWidth, call.color,
                       clip.Intersected(call.footprint));
             break;
         case DrawCall::Kind::Dot:
-            FillDisc(pixels, view_.LogicalToDevice(call.p1), view_.ToDevice(call.radius),
-                     call.color, clip);
+            FillDisc(pixels, view.LogicalToDevice(call.p1), view.ToDevice(call.radius), call.color,
+                     clip);
             break;
         case DrawCall::Kind::Pixel: {
             const PixelRect dot =
-                view_.DeviceRectCovering(call.p1.x, call.p1.y, 1.0, 1.0).Intersected(clip);
+                view.DeviceRectCovering(call.p1.x, call.p1.y, 1.0, 1.0).Intersected(clip);
             for (int y = dot.top; y < dot.bottom; ++y) {
                 std::fill(pixels.Row(y) + dot.left, pixels.Row(y) + dot.right, Opaque(call.color));
             }
@@ -181,7 +125,7 @@ void PixelSurface::Draw(const DrawCall& call, Picture& picture, const PixelRect&
         case DrawCall::Kind::Text: {
             const Mask& mask = MaskOf(call);
             const PixelPoint topLeft =
-                view_.LogicalToDevice({call.p1.x + mask.offset.x, call.p1.y + mask.offset.y});
+                view.LogicalToDevice({call.p1.x + mask.offset.x, call.p1.y + mask.offset.y});
             const ConstPixelView coverage{mask.coverage.data(), mask.width, mask.height,
                                           mask.width};
             FillMask(pixels, coverage, static_cast<int>(std::lround(topLeft.x)),
@@ -191,7 +135,7 @@ void PixelSurface::Draw(const DrawCall& call, Picture& picture, const PixelRect&
     }
 }
 
-void PixelSurface::Restore(const PixelRect& rect) {
+void PixelSurface::RestoreFromLayer(const PixelRect& rect) {
     for (int y = rect.top; y < rect.bottom; ++y) {
         const std::size_t row = static_cast<std::size_t>(y) * visible_.width;
         std::memcpy(visible_.pixels.data() + row + rect.left,
@@ -200,46 +144,10 @@ void PixelSurface::Restore(const PixelRect& rect) {
     }
 }
 
-void PixelSurface::BringUpToDate() {
-    if (!behind_) {
-        return;
-    }
-    behind_ = false;
-    std::vector<PixelRect> changed = ChangedFootprints(shown_, pending_);
-    shown_ = pending_;
-    if (changed.empty()) {
-        return;
-    }
-    const PixelRect bounds{0, 0, visible_.width, visible_.height};
-    std::vector<PixelRect> regions = MergeIntoDisjoint(std::move(changed));
-    if (TotalArea(regions) * kWholeRedrawShare > bounds.area()) {
-        regions.assign(1, bounds);
-    }
-    for (const PixelRect& region : regions) {
-        Restore(region);
-        for (const DrawCall& call : pending_) {
-            if (call.footprint.Intersects(region)) {
-                Draw(call, visible_, region);
-            }
-        }
-        Damage(region);
-    }
-}
-
-void PixelSurface::Damage(const PixelRect& rect) {
-    if (!rect.isEmpty()) {
-        damage_.push_back(rect);
-    }
-}
-
-void PixelSurface::DamageEverything() {
-    damage_.assign(1, PixelRect{0, 0, visible_.width, visible_.height});
-}
-
 void PixelSurface::Present() {
     BringUpToDate();
     const PixelRect bounds{0, 0, visible_.width, visible_.height};
-    for (const PixelRect& dirty : MergeIntoDisjoint(std::move(damage_))) {
+    for (const PixelRect& dirty : TakeDeviceDamage()) {
         const PixelRect rect = dirty.Intersected(bounds);
         if (rect.isEmpty()) {
             continue;
@@ -260,31 +168,14 @@ void PixelSurface::Present() {
         }
         js_put_pixels(staging_.data(), rect.left, rect.top, rect.width(), rect.height());
     }
-    damage_.clear();
 }
 
-void PixelSurface::DrawLine(float x1, float y1, float x2, float y2, Color color) {
-    Add(LineCall(view_, {x1, y1}, {x2, y2}, penWidth_, color));
-}
-
-void PixelSurface::FillBox(float x1, float y1, float x2, float y2, Color color) {
-    Add(BoxCall(view_, {x1, y1}, {x2, y2}, penWidth_, color));
-}
-
-void PixelSurface::DrawArc(float cx, float cy, float radius, Color color, float start, float end) {
-    Add(ArcCall(view_, {cx, cy}, radius, start, end, penWidth_, color));
-}
-
-void PixelSurface::DrawDot(float x, float y, Color color) {
-    Add(DotCall(view_, {x, y}, penWidth_, color));
-}
-
-TextMeasurement PixelSurface::Measure(const std::string& text) {
-    const TextKey key{fontName_, fontPoints_, text};
+TextMeasurement PixelSurface::MeasureText(const std::string& text) {
+    const TextKey key{fontName(), fontPoints(), text};
     auto found = measurements_.find(key);
     if (found == measurements_.end()) {
         int m[6] = {};
-        js_measure_text(FontKey(fontName_, fontPoints_).c_str(), text.c_str(), m);
+        js_measure_text(FontKey(fontName(), fontPoints()).c_str(), text.c_str(), m);
         found =
             measurements_.emplace(key, TextMeasurement{m[0], m[1], {m[2], m[3], m[4], m[5]}}).first;
     }
@@ -298,20 +189,16 @@ const PixelSurface::Mask& PixelSurface::MaskOf(const DrawCall& call) {
         return found->second;
     }
     const PixelRect area = call.textBounds.Grown(kMaskMargin);
-    const double ratio = view_.devicePixelRatio();
+    const double ratio = mapping().devicePixelRatio();
     Mask mask;
     mask.width = static_cast<int>(std::ceil(area.width() * ratio));
     mask.height = static_cast<int>(std::ceil(area.height() * ratio));
     mask.offset = {static_cast<double>(area.left), static_cast<double>(area.top)};
     mask.coverage.assign(static_cast<std::size_t>(mask.width) * mask.height, 0);
     js_text_mask(FontKey(call.fontName, call.fontPoints).c_str(),
-                 call.fontPoints * 96.0 / 72.0 * ratio, call.text.c_str(), -area.left * ratio,
+                 CssPixelsOf(call.fontPoints) * ratio, call.text.c_str(), -area.left * ratio,
                  -area.top * ratio, mask.width, mask.height, mask.coverage.data());
     return masks_.emplace(key, std::move(mask)).first->second;
-}
-
-void PixelSurface::PrintText(const std::string& text) {
-    Add(TextCall(view_, {textX_, textY_}, text, fontName_, fontPoints_, Measure(text), textColor_));
 }
 
 }  // namespace korvanto
