@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "drawing/CoverageRaster.h"
+#include "drawing/RasteriseCall.h"
 #include "raster/QtPixels.h"
 
 namespace korvanto {
@@ -113,14 +114,11 @@ void RasterSurface::EndDrawing() {
 
 void RasterSurface::DrawOn(Picture picture, const DrawCall& call, const PixelRect& clip) {
     QImage& image = ImageOf(picture);
-    const ViewMapping& view = mapping();
     const PixelView pixels = PixelsOf(image);
-    const double penWidth = view.ToDevice(call.penWidth);
+    if (RasteriseCall(pixels, mapping(), call, clip)) {
+        return;
+    }
     switch (call.kind) {
-        case DrawCall::Kind::Line:
-            StrokeSegment(pixels, view.LogicalToDevice(call.p1), view.LogicalToDevice(call.p2),
-                          penWidth, call.color, clip);
-            break;
         case DrawCall::Kind::Box: {
             const QColor color = ToQColor(call.color);
             QPainter& painter = PainterOn(image, clip);
@@ -129,27 +127,20 @@ void RasterSurface::DrawOn(Picture picture, const DrawCall& call, const PixelRec
             painter.drawRect(QRectF(ToQPointF(call.p1), ToQPointF(call.p2)));
             break;
         }
-        case DrawCall::Kind::Arc:
-            StrokeArc(pixels, view.LogicalToDevice(call.p1), view.ToDevice(std::abs(call.radius)),
-                      call.startDegrees, call.spanDegrees, penWidth, call.color,
-                      clip.Intersected(call.footprint));
-            break;
-        case DrawCall::Kind::Dot:
-            FillDisc(pixels, view.LogicalToDevice(call.p1), view.ToDevice(call.radius), call.color,
-                     clip);
-            break;
         case DrawCall::Kind::Pixel:
             PainterOn(image, clip)
                 .fillRect(QRectF(ToQPointF(call.p1), QSizeF(1, 1)), ToQColor(call.color));
             break;
         case DrawCall::Kind::Text: {
             const GlyphMasks::Mask& mask = masks_.MaskOf(call);
-            const QPoint topLeft = ToQPointF(view.LogicalToDevice({call.p1.x + mask.offset.x,
-                                                                   call.p1.y + mask.offset.y}))
+            const QPoint topLeft = ToQPointF(mapping().LogicalToDevice({call.p1.x + mask.offset.x,
+                                                                        call.p1.y + mask.offset.y}))
                                        .toPoint();
             FillMask(pixels, PixelsOf(mask.coverage), topLeft.x(), topLeft.y(), call.color, clip);
             break;
         }
+        default:  // rasterised above
+            break;
     }
 }
 

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "drawing/CoverageRaster.h"
+#include "drawing/RasteriseCall.h"
 
 namespace {
 
@@ -86,12 +87,10 @@ void PixelSurface::Fill(Picture picture, Color color) {
 void PixelSurface::DrawOn(Picture picture, const DrawCall& call, const PixelRect& clip) {
     const ViewMapping& view = mapping();
     const PixelView pixels = BufferOf(picture).View();
-    const double penWidth = view.ToDevice(call.penWidth);
+    if (RasteriseCall(pixels, view, call, clip)) {
+        return;
+    }
     switch (call.kind) {
-        case DrawCall::Kind::Line:
-            StrokeSegment(pixels, view.LogicalToDevice(call.p1), view.LogicalToDevice(call.p2),
-                          penWidth, call.color, clip);
-            break;
         case DrawCall::Kind::Box: {
             // Filled, and outlined pen-wide about its edges in the same colour.
             const double half = call.penWidth / 2.0;
@@ -105,15 +104,6 @@ void PixelSurface::DrawOn(Picture picture, const DrawCall& call, const PixelRect
             }
             break;
         }
-        case DrawCall::Kind::Arc:
-            StrokeArc(pixels, view.LogicalToDevice(call.p1), view.ToDevice(std::abs(call.radius)),
-                      call.startDegrees, call.spanDegrees, penWidth, call.color,
-                      clip.Intersected(call.footprint));
-            break;
-        case DrawCall::Kind::Dot:
-            FillDisc(pixels, view.LogicalToDevice(call.p1), view.ToDevice(call.radius), call.color,
-                     clip);
-            break;
         case DrawCall::Kind::Pixel: {
             const PixelRect dot =
                 view.DeviceRectCovering(call.p1.x, call.p1.y, 1.0, 1.0).Intersected(clip);
@@ -132,6 +122,8 @@ void PixelSurface::DrawOn(Picture picture, const DrawCall& call, const PixelRect
                      static_cast<int>(std::lround(topLeft.y)), call.color, clip);
             break;
         }
+        default:  // rasterised above
+            break;
     }
 }
 
