@@ -22,9 +22,7 @@ std::string Name(const PixelRect& r) {
 // down, so that a dot at x with pen width 5 has the footprint x - 5 to x + 5.
 class FakePictures final : public DeferredSurface {
   public:
-    explicit FakePictures(int size = 100) { Resize(size); }
-
-    void Resize(int size) {
+    explicit FakePictures(int size = 100) {
         SetPixels(size, size, 1.0);
         SetScale(0, 0, size, size);
     }
@@ -162,6 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DeferredSurfaceEmptyTest, APictureWithoutPixelsDrawsAndMeasuresNothing) {
     FakePictures surface(0);
+    surface.SetScale(0, 0, 100, 100);  // a world the picture could show, were it there
     surface.SetPersistent(true);
     surface.DrawDot(0, 0, kBlack);
     surface.PrintText("A");
