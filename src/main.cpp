@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QStyleFactory>
 
+#include "ui/FirstPaintReport.h"
 #include "ui/Form1.h"
 #include "ui/JapaneseFonts.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
 
     // On the stack, never deleted on close: play loops may still be unwinding through it.
     korvanto::Form1 form;
+    korvanto::ReportFirstPaint(form);
     form.show();
     return QApplication::exec();
 }
