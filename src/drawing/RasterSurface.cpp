@@ -80,6 +80,7 @@ std::uint64_t HashOf(const CallT& call) {
 }  // namespace
 
 RasterSurface::RasterSurface(QSize size, qreal devicePixelRatio, Redraw redraw) : redraw_(redraw) {
+    font_.setStyleStrategy(kLabelStyleStrategy);
     Resize(size, devicePixelRatio);
 }
 

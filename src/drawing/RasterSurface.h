@@ -35,6 +35,11 @@ class RasterSurface final : public DrawingSurface {
         Everything,  // draw every call at once and copy the whole layer on a clear
     };
 
+    // Labels are a letter or two that the label face holds: with neither fallback faces to
+    // look up nor shaping to do, the first one costs no extra faces or shaping tables.
+    static constexpr QFont::StyleStrategy kLabelStyleStrategy =
+        static_cast<QFont::StyleStrategy>(QFont::NoFontMerging | QFont::PreferNoShaping);
+
     explicit RasterSurface(QSize size = {1, 1}, qreal devicePixelRatio = 1.0,
                            Redraw redraw = Redraw::Changes);
 
