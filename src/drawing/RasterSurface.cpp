@@ -89,6 +89,7 @@ void RasterSurface::Resize(QSize size, qreal devicePixelRatio) {
     devicePixelRatio_ = devicePixelRatio;
     persistent_ = NewPicture();
     visible_ = NewPicture();
+    blank_ = true;
     ForgetCalls();
     metricsGeneration_ = -1;
     textMasks_.clear();
@@ -139,17 +140,23 @@ float RasterSurface::ClientHeight() const {
 }
 
 void RasterSurface::SetBackground(Color color) {
+    if (!blank_ || color != background_) {
+        persistent_.fill(ToQColor(color));
+        visible_.fill(ToQColor(color));
+        blank_ = true;
+    }
     background_ = color;
-    persistent_.fill(ToQColor(color));
-    visible_.fill(ToQColor(color));
     ForgetCalls();
     DamageEverything();
 }
 
 void RasterSurface::Clear() {
     if (persistentMode_) {
-        persistent_.fill(ToQColor(background_));
-        visible_.fill(ToQColor(background_));
+        if (!blank_) {
+            persistent_.fill(ToQColor(background_));
+            visible_.fill(ToQColor(background_));
+            blank_ = true;
+        }
         ForgetCalls();
         DamageEverything();
         return;
@@ -294,6 +301,7 @@ void RasterSurface::Add(Call call) {
     if (size_.isEmpty()) {
         return;
     }
+    blank_ = false;
     if (followsCalls_ && !persistentMode_) {
         pending_.push_back(std::move(call));
         settled_ = false;

@@ -126,6 +126,9 @@ class RasterSurface final : public DrawingSurface {
     qreal devicePixelRatio_ = 1.0;
     QImage persistent_;
     mutable QImage visible_;
+    // Both pictures hold the background colour alone: wiping them again changes no pixel, and
+    // start-up and every reset wipe them more than once before drawing.
+    bool blank_ = false;
 
     // When true, the visible picture is the persistent layer with `shown_` drawn over it, and
     // `pending_` is what it must become; when false, calls are drawn at once.
