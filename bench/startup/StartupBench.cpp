@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -42,12 +43,14 @@ struct Options {
     std::string platform = "xcb";
     bool allCores = true;
     bool twoCores = true;
+    bool samples = false;
     std::string program = KORVANTO_PROGRAM;
     std::string floor = KORVANTO_FLOOR_PROGRAM;
 };
 
 struct Sample {
     double firstPaintMs = 0.0;
+    double cpuMs = 0.0;  // on the processor, all threads, until the first paint
     double residentMiB = 0.0;
 };
 
@@ -67,6 +70,21 @@ double ResidentMiB(pid_t pid) {
         }
     }
     Fail("no VmRSS for process " + std::to_string(pid));
+}
+
+// Time on a processor of all the threads of `pid` so far; unlike the wall time, it leaves out
+// waiting for a processor on a busy machine.
+double CpuMs(pid_t pid) {
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    double ns = 0.0;
+    for (const auto& task : std::filesystem::directory_iterator(tasks)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        double running = 0.0;
+        if (schedstat >> running) {
+            ns += running;
+        }
+    }
+    return ns / 1e6;
 }
 
 // Waits for a line on `fd`; false after `timeoutMs` or if the writer went away without one.
@@ -172,6 +190,7 @@ Sample RunOnce(const std::string& program, const std::vector<std::string>& env, 
     ::close(fds[1]);
     const bool painted = AwaitLine(fds[0], 20000);
     const Clock::time_point painted_at = Clock::now();
+    const double cpuMs = painted ? CpuMs(pid) : 0.0;
     ::close(fds[0]);
     if (!painted) {
         Stop(pid);
@@ -181,6 +200,7 @@ Sample RunOnce(const std::string& program, const std::vector<std::string>& env, 
     std::this_thread::sleep_for(std::chrono::milliseconds(idleMs));
     Sample s;
     s.firstPaintMs = std::chrono::duration<double, std::milli>(painted_at - start).count();
+    s.cpuMs = cpuMs;
     s.residentMiB = ResidentMiB(pid);
     Stop(pid);
     return s;
@@ -194,6 +214,7 @@ double Median(std::vector<double> values) {
 
 void Measure(const Options& o, const std::vector<std::string>& env, const std::string& cores) {
     std::vector<double> paint[2];
+    std::vector<double> cpu[2];
     std::vector<double> resident[2];
     const std::string* programs[2] = {&o.floor, &o.program};
     for (int round = 0; round < o.warmUps + o.runs; ++round) {
@@ -201,23 +222,32 @@ void Measure(const Options& o, const std::vector<std::string>& env, const std::s
         for (int k = 0; k < 2; ++k) {
             const int which = (round + k) % 2;
             const Sample s = RunOnce(*programs[which], env, o.idleMs);
+            if (o.samples) {
+                std::printf("  %s %-8s %8.1f ms %8.1f ms cpu %8.2f MiB\n",
+                            round < o.warmUps ? "warm-up" : "run    ",
+                            which == 0 ? "floor" : "korvanto", s.firstPaintMs, s.cpuMs,
+                            s.residentMiB);
+            }
             if (round >= o.warmUps) {
                 paint[which].push_back(s.firstPaintMs);
+                cpu[which].push_back(s.cpuMs);
                 resident[which].push_back(s.residentMiB);
             }
         }
     }
     const double floorPaint = Median(paint[0]);
+    const double floorCpu = Median(cpu[0]);
     const double floorResident = Median(resident[0]);
     const double paintMs = Median(paint[1]);
+    const double cpuMs = Median(cpu[1]);
     const double residentMiB = Median(resident[1]);
     std::printf("\n%s, %s, median of %d after %d warm-up, memory %d ms after the first paint\n",
                 cores.c_str(), o.platform.c_str(), o.runs, o.warmUps, o.idleMs);
-    std::printf("  %-10s %16s %16s\n", "", "first paint ms", "resident MiB");
-    std::printf("  %-10s %16.1f %16.2f\n", "floor", floorPaint, floorResident);
-    std::printf("  %-10s %16.1f %16.2f\n", "korvanto", paintMs, residentMiB);
-    std::printf("  %-10s %16.2f %16.2f\n", "ratio", paintMs / floorPaint,
-                residentMiB / floorResident);
+    std::printf("  %-10s %16s %16s %16s\n", "", "first paint ms", "resident MiB", "(cpu ms)");
+    std::printf("  %-10s %16.1f %16.2f %16.1f\n", "floor", floorPaint, floorResident, floorCpu);
+    std::printf("  %-10s %16.1f %16.2f %16.1f\n", "korvanto", paintMs, residentMiB, cpuMs);
+    std::printf("  %-10s %16.2f %16.2f %16.2f\n", "ratio", paintMs / floorPaint,
+                residentMiB / floorResident, cpuMs / floorCpu);
     std::fflush(stdout);
 }
 
@@ -244,7 +274,7 @@ void Usage() {
         "usage: korvanto_startup_bench [--runs N] [--warm-ups N] [--idle-ms N]\n"
         "                              [--platform xcb|offscreen] [--only-all-cores | "
         "--only-two-cores]\n"
-        "                              [--program PATH] [--floor PATH]");
+        "                              [--program PATH] [--floor PATH] [--samples]");
 }
 
 std::optional<Options> Parse(int argc, char** argv) {
@@ -265,6 +295,8 @@ std::optional<Options> Parse(int argc, char** argv) {
             o.idleMs = std::max(0, std::stoi(value()));
         } else if (arg == "--platform") {
             o.platform = value();
+        } else if (arg == "--samples") {
+            o.samples = true;
         } else if (arg == "--only-all-cores") {
             o.twoCores = false;
         } else if (arg == "--only-two-cores") {
