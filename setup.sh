@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing on Debian 12, builds, and then either opens the program
-# (./setup.sh run) or runs the whole test suite (./setup.sh test).
+# (./setup.sh run) or runs the whole test suite (./setup.sh test). KORVANTO_PRESET names the
+# CMake preset to build with (default: default; CI uses ci, with warnings as errors).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -13,11 +14,12 @@ esac
 mapfile -t packages < <(sed -e 's/#.*//' tools/packages.txt | tr -s ' ' '\n' | sed '/^$/d')
 tools/install-missing.sh "${packages[@]}"
 
-cmake --preset default
-cmake --build --preset default
+preset=${KORVANTO_PRESET:-default}
+cmake --preset "$preset"
+cmake --build --preset "$preset"
 
 if [ "$action" = test ]; then
-  ctest --preset default -j "$(nproc)"
+  ctest --preset "$preset" -j "$(nproc)"
 else
-  exec build/default/src/korvanto
+  exec "build/$preset/src/korvanto"
 fi

@@ -2,27 +2,18 @@
 
 #include <benchmark/benchmark.h>
 
-#include "playback/StepRenderer.h"
-#include "ui/ShapeDecision.h"
-#include "ui/ShapeSelection.h"
-#include "ui/StartUp.h"
-
 namespace korvanto::bench {
 
-FrameRig::FrameRig(QSize size, bool allTrails) : surface(size) {
-    LoadFigureState(state, surface);
-    ActivateScene(scene);
-    controls.option = 3;  // 中心角60°
-    OptionClick(scene, controls);
-    DecideShape(scene);
-    controls.trails.fill(allTrails);
-    Render(0);
-}
+namespace {
 
-void FrameRig::Render(int step) {
-    controls.step = step;
-    RenderStep(scene, controls);
-    Present();
+constexpr int kSixtyDegrees = 3;  // 中心角60°
+
+}  // namespace
+
+FrameRig::FrameRig(QSize size, bool allTrails)
+    : lesson(size, 1.0, RasterSurface::Redraw::Changes, kSixtyDegrees, allTrails) {
+    lesson.controls.onPresent = [this](bool) { Present(); };
+    Render(0);
 }
 
 void FrameRig::Present() {

@@ -4,7 +4,7 @@
 
 namespace korvanto {
 
-Color PaletteColor(int index) {
+Color PaletteColor(PaletteIndex index) {
     static constexpr std::array<Color, 16> kPalette{{
         {0, 0, 0},
         {0, 0, 128},

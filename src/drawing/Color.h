@@ -16,7 +16,14 @@ inline constexpr Color kWhite{255, 255, 255};
 inline constexpr Color kBlack{0, 0, 0};
 inline constexpr Color kGroundColor{74, 174, 129};
 
-// The standard 16-colour palette, in its usual order (0 black, 1 blue, 2 green, ...).
-Color PaletteColor(int index);
+// Entries of the standard 16-colour palette, by their place in its usual order; the ones the
+// program draws with.
+enum class PaletteIndex : int {
+    Green = 2,     // (0, 128, 0)
+    Red = 4,       // dark red, (128, 0, 0)
+    Magenta = 13,  // (255, 0, 255)
+};
+
+Color PaletteColor(PaletteIndex index);
 
 }  // namespace korvanto

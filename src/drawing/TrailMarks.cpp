@@ -4,28 +4,28 @@ namespace korvanto {
 
 void DrawTrailMarks(Scene& scene, const Figure& figure) {
     DrawingSurface& surface = scene.surface;
-    const Color colorO = PaletteColor(13);
-    const Color colorA = PaletteColor(4);
-    const Color colorB = PaletteColor(2);
+    const Color colorO = PaletteColor(PaletteIndex::Magenta);
+    const Color colorA = PaletteColor(PaletteIndex::Red);
+    const Color colorB = PaletteColor(PaletteIndex::Green);
     const auto dot = [&](Point p, Color color) {
         surface.DrawDot(static_cast<float>(p.x), static_cast<float>(p.y), color);
     };
 
-    if (scene.trails.trailChecked(3)) {
+    if (scene.trails.trailChecked(TrailBox::Dotted)) {
         surface.SetPenWidth(3);
         dot(figure.o, colorO);
         dot(figure.a, colorA);
         dot(figure.b, colorB);
     }
-    if (scene.trails.trailChecked(0)) {
+    if (scene.trails.trailChecked(TrailBox::O)) {
         surface.SetPenWidth(10);
         dot(figure.o, colorO);
     }
-    if (scene.trails.trailChecked(1)) {
+    if (scene.trails.trailChecked(TrailBox::A)) {
         surface.SetPenWidth(10);
         dot(figure.a, colorA);
     }
-    if (scene.trails.trailChecked(2)) {
+    if (scene.trails.trailChecked(TrailBox::B)) {
         surface.SetPenWidth(10);
         dot(figure.b, colorB);
     }

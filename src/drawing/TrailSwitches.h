@@ -2,11 +2,19 @@
 
 namespace korvanto {
 
-// The four trail check boxes, read at every call: 0 trail of O, 1 of A, 2 of B, 3 dotted display.
+// The four trail check boxes, by their classic indices (Check1(0) to Check1(3)).
+enum class TrailBox : int {
+    O = 0,       // trail of O
+    A = 1,       // trail of A
+    B = 2,       // trail of B
+    Dotted = 3,  // dotted display of all three
+};
+
+// The trail boxes as the drawing routines read them, at every call.
 class TrailSwitches {
   public:
     virtual ~TrailSwitches() = default;
-    virtual bool trailChecked(int index) const = 0;
+    virtual bool trailChecked(TrailBox box) const = 0;
 };
 
 }  // namespace korvanto

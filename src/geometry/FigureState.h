@@ -6,8 +6,8 @@
 
 namespace korvanto {
 
-// Values of FigureState::dragState. 2 is never used.
-enum DragState : std::int16_t {
+// Where a drag of A stands. 2 is never used.
+enum class DragState : std::int16_t {
     Idle = 0,
     Dragging = 1,
     Decided = 3,
@@ -29,7 +29,7 @@ struct FigureState {
     double centralAngle = 0.0;   // radians
     double pi = 0.0;             // 4 * atan(1), set on every load
 
-    std::int16_t dragState = Idle;
+    DragState dragState = DragState::Idle;
     std::int16_t step = 0;  // degrees: the frame on screen, and the play loops' counter
 };
 

@@ -2,23 +2,18 @@
 
 #include <cmath>
 
-#include "drawing/DrawingSurface.h"
-#include "geometry/FigureState.h"
-
 namespace korvanto {
 
-void ApplyViewWindow(FigureState& state, DrawingSurface& surface) {
-    const double worldWidth = state.viewRight - state.viewLeft;
-    const double w = surface.ClientWidth();
-    const double h = surface.ClientHeight();
-    // A minimised window has no proportions to fit; the next usable size recomputes everything.
+std::optional<ViewEdges> ViewWindowFor(double left, double right, double clientWidth,
+                                       double clientHeight) {
+    const double worldWidth = right - left;
+    const double w = clientWidth;
+    const double h = clientHeight;
     if (w == 0.0 || h == 0.0) {
-        return;
+        return std::nullopt;
     }
     const double worldHeight = std::abs(h) * worldWidth / std::abs(w);
-    state.viewBottom = worldHeight * -0.2;
-    state.viewTop = worldHeight * 0.8;
-    surface.SetScale(state.viewLeft, state.viewTop, state.viewRight, state.viewBottom);
+    return ViewEdges{left, worldHeight * 0.8, right, worldHeight * -0.2};
 }
 
 }  // namespace korvanto

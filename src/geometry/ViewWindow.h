@@ -1,12 +1,23 @@
 #pragma once
 
+#include <optional>
+
 namespace korvanto {
 
-struct FigureState;
-class DrawingSurface;
+// The world rectangle a client area shows, as its edges.
+struct ViewEdges {
+    double left = 0.0;
+    double top = 0.0;
+    double right = 0.0;
+    double bottom = 0.0;
 
-// Fits the world x range [viewLeft, viewRight] to the surface's width, keeps world units square,
-// and puts the ground line at 80 % of the height. A surface without area keeps the last window.
-void ApplyViewWindow(FigureState& state, DrawingSurface& surface);
+    friend bool operator==(const ViewEdges&, const ViewEdges&) = default;
+};
+
+// Fits the world x range [left, right] to the client width, keeps world units square, and puts
+// the ground line at 80 % of the height. A client area without width or height has no
+// proportions to fit: nothing then.
+std::optional<ViewEdges> ViewWindowFor(double left, double right, double clientWidth,
+                                       double clientHeight);
 
 }  // namespace korvanto

@@ -39,9 +39,10 @@ double Playback::StepTextValue() const {
 }
 
 bool Playback::ShowFrame(std::uint64_t generation) {
-    // Nested loops can push the counter past either end; such a frame would not exist.
+    // Nested loops can push the counter past either end: that frame does not exist, so it is
+    // skipped and the loop goes on towards its own bound.
     if (state_.step < kFirstStep || state_.step > kLastStep) {
-        return false;
+        return generation == generation_;
     }
     controls_.setStepBarValue(state_.step);
     Pause(pump_, controls_.speedBarValue(), [&] { return generation != generation_; });
@@ -74,7 +75,7 @@ bool Playback::PlayBackward(int from, int bound) {
     return true;
 }
 
-void Playback::Command5Click() {
+void Playback::RollToPhaseEnd() {
     const double v = StepTextValue();
     int bound = 0;
     if (v < state_.startAngle) {
@@ -91,7 +92,7 @@ void Playback::Command5Click() {
     PlayForward(RoundStep(v), bound);
 }
 
-void Playback::Command4Click() {
+void Playback::RollBackToPhaseStart() {
     const double v = StepTextValue();
     if (v == 0.0) {
         return;
@@ -111,7 +112,7 @@ void Playback::Command4Click() {
     PlayBackward(RoundStep(v), bound);
 }
 
-void Playback::Command2Click() {
+void Playback::RollToEnd() {
     int v = controls_.stepBarValue();
     if (v == 0) {
         v = 1;

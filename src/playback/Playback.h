@@ -17,21 +17,21 @@ class Playback {
         : state_(state), controls_(controls), pump_(pump) {}
 
     // １回転がす: forward to the end of the current phase.
-    void Command5Click();
+    void RollToPhaseEnd();
     // １回戻す: back to the start of the current phase.
-    void Command4Click();
+    void RollBackToPhaseStart();
     // 最後まで転がす: forward to step 360.
-    void Command2Click();
+    void RollToEnd();
 
     // Ends every running loop when its wait returns (a reset, or the window closing).
-    void stopAll() { ++generation_; }
+    void StopAll() { ++generation_; }
     bool isPlaying() const { return runningLoops_ > 0; }
 
   private:
     // Each returns whether the loop ran to its bound without being stopped.
     bool PlayForward(int from, int bound);
     bool PlayBackward(int from, int bound);
-    // Shows the frame of `step` and waits; false when the loop must end.
+    // Shows the frame of `step`, if there is one, and waits; false when the loop must end.
     bool ShowFrame(std::uint64_t generation);
     double StepTextValue() const;
 

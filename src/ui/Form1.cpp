@@ -10,12 +10,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "playback/StepRenderer.h"
 #include "ui/CheckButton.h"
 #include "ui/OptionButton.h"
-#include "ui/ShapeDecision.h"
-#include "ui/ShapeSelection.h"
-#include "ui/StartUp.h"
 
 namespace korvanto {
 
@@ -26,7 +22,7 @@ constexpr QRect kInitialClientGeometry{96, 92, 829, 412};
 }  // namespace
 
 Form1::Form1(QWidget* parent)
-    : QWidget(parent), controls_(CreateFormControls(this)), playback_(state_, *this, pump_) {
+    : QWidget(parent), controls_(CreateFormControls(this)), session_(surface_, *this, pump_) {
     setWindowTitle(QStringLiteral("Korvanto"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setGeometry(kInitialClientGeometry);
@@ -35,20 +31,26 @@ Form1::Form1(QWidget* parent)
 
     const FormControls& c = controls_;
     connect(c.command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(c.command2, &QPushButton::clicked, this, [this] { Play(&Playback::Command2Click); });
+    connect(c.command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(c.command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-    connect(c.command4, &QPushButton::clicked, this, [this] { Play(&Playback::Command4Click); });
-    connect(c.command5, &QPushButton::clicked, this, [this] { Play(&Playback::Command5Click); });
+    connect(c.command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    connect(c.command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
     connect(c.hScroll1, &QScrollBar::valueChanged, this, [this] { HScroll1_Change(); });
-    connect(c.optionGroup, &QButtonGroup::idClicked, this, [this](int id) { Option1_Click(id); });
+    // Selecting is what counts: a click on the option already selected selects nothing, and
+    // unchecking from code (deselectOptions) reports false here.
+    connect(c.optionGroup, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked) {
+            Option1_Click(id);
+        }
+    });
 
     Form_Load();
 }
 
 // --- the view of the controls --------------------------------------------------------------
 
-bool Form1::trailChecked(int index) const {
-    return controls_.check1[index]->isChecked();
+bool Form1::trailChecked(TrailBox box) const {
+    return controls_.check1[static_cast<std::size_t>(box)]->isChecked();
 }
 
 int Form1::stepBarValue() const {
@@ -72,7 +74,7 @@ int Form1::speedBarValue() const {
 }
 
 bool Form1::optionSelected(int index) const {
-    return controls_.option1[index]->isChecked();
+    return controls_.option1[static_cast<std::size_t>(index)]->isChecked();
 }
 
 void Form1::deselectOptions() {
@@ -84,109 +86,27 @@ void Form1::deselectOptions() {
     controls_.optionGroup->setExclusive(true);
 }
 
-// --- start-up and reset ----------------------------------------------------------------------
-
-void Form1::Form_Load() {
-    LoadFigureState(state_, surface_);
-    const FormControls& c = controls_;
-    c.hScroll1->setValue(0);
-    c.text1->setText(QStringLiteral("0"));
-    c.hScroll1->hide();
-    c.hScroll2->hide();
-    c.label2->hide();
-    c.command1->show();
-    c.command2->hide();
-    c.command4->hide();
-    c.command5->hide();
-    for (int i = 0; i < 4; ++i) {
-        c.check1[i]->hide();
-        c.option1[i]->show();
-    }
-    deselectOptions();
-    DropFocusFromHiddenControls();
-}
-
-void Form1::DropFocusFromHiddenControls() {
+void Form1::setControlVisible(Control control, bool visible) {
+    QWidget* widget = WidgetOf(controls_, control);
+    widget->setVisible(visible);
     // Hiding moves the focus on only in the active window, but the platform may deliver keys to
     // an inactive one too (X11 without a window manager): a hidden button or bar would take them.
-    QWidget* focused = focusWidget();
-    if (focused != nullptr && !focused->isVisibleTo(this)) {
-        focused->clearFocus();
+    if (!visible && focusWidget() == widget) {
+        widget->clearFocus();
     }
 }
 
-void Form1::Form_Activate() {
-    Scene s = scene();
-    ActivateScene(s);
-    PresentChanges();
+void Form1::setCentralAngleText(const std::string& text) {
+    controls_.text2->setText(QString::fromStdString(text));
 }
 
-void Form1::ResetSequence() {
-    // A reset discards the decided shape, so no play loop may go on rolling it.
-    playback_.stopAll();
-    surface_.Repaint();
-    Form_Load();
-    WipePictures(surface_);
-    Form_Activate();
-}
-
-void Form1::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    // The first sizing comes at the size the pictures were made for: the reset below wipes
-    // them, so new ones would only cost their memory again.
-    if (surface_.size() != size() || surface_.devicePixelRatio() != devicePixelRatioF()) {
-        surface_.Resize(size(), devicePixelRatioF());
+void Form1::presentChanges(bool immediately) {
+    // Only what changed is repainted; a play frame reaches the screen before its wait begins.
+    if (immediately) {
+        repaint(surface_.TakeDamage());
+    } else {
+        update(surface_.TakeDamage());
     }
-    if (size().isEmpty()) {
-        resetPending_ = true;  // nothing to fit the view to until the window has area again
-        return;
-    }
-    resetPending_ = false;
-    ResetSequence();
-}
-
-void Form1::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    // The first showing is the first activation; later focus changes are not. Tying it to
-    // showing also brings up the initial screen where no window manager ever activates us.
-    if (!activated_ && !event->spontaneous()) {
-        activated_ = true;
-        if (!size().isEmpty()) {
-            Form_Activate();
-        }
-    }
-}
-
-void Form1::Command3_Click() {
-    ResetSequence();
-}
-
-void Form1::closeEvent(QCloseEvent* event) {
-    if (playback_.isPlaying()) {
-        // The loops still run on this window's stack: stop them and close once they are gone.
-        closePending_ = true;
-        playback_.stopAll();
-        event->ignore();
-        return;
-    }
-    event->accept();
-}
-
-void Form1::Play(void (Playback::*command)()) {
-    if (closePending_) {
-        return;  // a click queued behind the close must not start a roll that holds it up
-    }
-    (playback_.*command)();
-    if (closePending_ && !playback_.isPlaying()) {
-        closePending_ = false;
-        close();
-    }
-}
-
-// --- drawing ---------------------------------------------------------------------------------
-
-void Form1::PresentChanges() {
-    update(surface_.TakeDamage());
 }
 
 void Form1::paintEvent(QPaintEvent* event) {
@@ -201,12 +121,67 @@ void Form1::paintEvent(QPaintEvent* event) {
     }
 }
 
-void Form1::HScroll1_Change() {
-    Scene s = scene();
-    RenderStep(s, *this);
-    // Every frame a play loop sets reaches the screen, even with no events between frames;
-    // only what changed is repainted.
-    repaint(surface_.TakeDamage());
+// --- start-up, reset and closing -------------------------------------------------------------
+
+void Form1::Form_Load() {
+    session_.Load();
+}
+
+void Form1::Form_Activate() {
+    session_.Activate();
+}
+
+void Form1::Form_Resize() {
+    // Nothing to fit the view to until the window has area again; that resize resets.
+    if (size().isEmpty()) {
+        return;
+    }
+    ResetLesson();
+}
+
+void Form1::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The first sizing comes at the size the pictures were made for: the reset wipes them, so
+    // new ones would only cost their memory again.
+    if (surface_.size() != size() || surface_.devicePixelRatio() != devicePixelRatioF()) {
+        surface_.Resize(size(), devicePixelRatioF());
+    }
+    Form_Resize();
+}
+
+void Form1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The first showing is the first activation; later focus changes are not. Tying it to
+    // showing also brings up the initial screen where no window manager ever activates us. The
+    // first sizing's reset usually has activated already.
+    if (!activated_ && !event->spontaneous()) {
+        activated_ = true;
+        if (!size().isEmpty()) {
+            Form_Activate();
+        }
+    }
+}
+
+void Form1::Command3_Click() {
+    ResetLesson();
+}
+
+void Form1::ResetLesson() {
+    // The reset ends in the activate step: a first showing after it must not draw the ground
+    // into the persistent layer a second time (its anti-aliased edge would darken).
+    activated_ = true;
+    session_.Reset();
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    if (session_.isPlaying()) {
+        // The loops still run on this window's stack: stop them and close once they are gone.
+        closePending_ = true;
+        session_.StopAll();
+        event->ignore();
+        return;
+    }
+    event->accept();
 }
 
 // --- shape selection and deciding -----------------------------------------------------------
@@ -220,45 +195,53 @@ void Form1::mousePressEvent(QMouseEvent* event) {
         event->ignore();
         return;
     }
-    ShapeMouseDown(state_);
+    session_.PointerDown();
 }
 
 void Form1::mouseMoveEvent(QMouseEvent* event) {
-    const QPointF world = worldPosition(event->position());
-    Scene s = scene();
-    ShapeMouseMove(s, *this, static_cast<float>(world.x()), static_cast<float>(world.y()));
-    PresentChanges();
+    const QPointF world = surface_.PixelToWorld(event->position());
+    session_.PointerMove(static_cast<float>(world.x()), static_cast<float>(world.y()));
 }
 
 void Form1::mouseReleaseEvent(QMouseEvent*) {
-    ShapeMouseUp(state_);
+    session_.PointerUp();
 }
 
 void Form1::Option1_Click(int) {
-    Scene s = scene();
-    OptionClick(s, *this);
-    PresentChanges();
+    session_.OptionSelected();
 }
 
 void Form1::Command1_Click() {
-    const FormControls& c = controls_;
-    for (QWidget* w : {static_cast<QWidget*>(c.hScroll1), static_cast<QWidget*>(c.command2),
-                       static_cast<QWidget*>(c.command4), static_cast<QWidget*>(c.command5),
-                       static_cast<QWidget*>(c.hScroll2), static_cast<QWidget*>(c.label2)}) {
-        w->show();
+    session_.Decide();
+}
+
+// --- playback --------------------------------------------------------------------------------
+
+void Form1::Command2_Click() {
+    Play(&LessonSession::RollToEnd);
+}
+
+void Form1::Command4_Click() {
+    Play(&LessonSession::RollBackToPhaseStart);
+}
+
+void Form1::Command5_Click() {
+    Play(&LessonSession::RollToPhaseEnd);
+}
+
+void Form1::Play(void (LessonSession::*command)()) {
+    if (closePending_) {
+        return;  // a click queued behind the close must not start a roll that holds it up
     }
-    for (int i = 0; i < 4; ++i) {
-        c.check1[i]->show();
-        if (!c.option1[i]->isChecked()) {
-            c.option1[i]->hide();
-        }
+    (session_.*command)();
+    if (closePending_ && !session_.isPlaying()) {
+        closePending_ = false;
+        close();
     }
-    Scene s = scene();
-    const std::string centralDegrees = DecideShape(s);
-    c.command1->hide();
-    DropFocusFromHiddenControls();
-    c.text2->setText(QString::fromStdString(centralDegrees));
-    PresentChanges();
+}
+
+void Form1::HScroll1_Change() {
+    session_.StepBarChanged();
 }
 
 }  // namespace korvanto

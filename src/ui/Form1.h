@@ -3,38 +3,38 @@
 #include <QWidget>
 
 #include "drawing/RasterSurface.h"
-#include "drawing/Scene.h"
-#include "geometry/FigureState.h"
-#include "playback/ControlPanel.h"
-#include "playback/Playback.h"
+#include "lesson/LessonSession.h"
+#include "lesson/LessonView.h"
 #include "ui/FormControls.h"
-#include "ui/OptionGroup.h"
 #include "ui/QtEventPump.h"
 
 namespace korvanto {
 
-// The one window: its client area is the drawing surface, under the twenty controls.
-class Form1 final : public QWidget, public ControlPanel, public OptionGroup {
+// The one window: its client area is the drawing surface, under the twenty controls. It maps
+// the toolkit's notifications onto the lesson session and shows the lesson through its
+// widgets; the lesson's rules are the session's.
+class Form1 final : public QWidget, public LessonView {
     Q_OBJECT
   public:
     explicit Form1(QWidget* parent = nullptr);
 
     const FormControls& controls() const { return controls_; }
-    const FigureState& state() const { return state_; }
+    const FigureState& state() const { return session_.state(); }
     const RasterSurface& surface() const { return surface_; }
-    bool isPlaying() const { return playback_.isPlaying(); }
+    bool isPlaying() const { return session_.isPlaying(); }
 
-    // ControlPanel
-    bool trailChecked(int index) const override;
+    // LessonView
+    bool trailChecked(TrailBox box) const override;
     int stepBarValue() const override;
     void setStepBarValue(int value) override;
     std::string stepText() const override;
     void setStepText(const std::string& text) override;
     int speedBarValue() const override;
-
-    // OptionGroup
     bool optionSelected(int index) const override;
     void deselectOptions() override;
+    void setControlVisible(Control control, bool visible) override;
+    void setCentralAngleText(const std::string& text) override;
+    void presentChanges(bool immediately) override;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -46,30 +46,28 @@ class Form1 final : public QWidget, public ControlPanel, public OptionGroup {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
-    Scene scene() { return Scene{state_, surface_, *this}; }
     bool overFreeClientArea(QPoint position) const;
-    QPointF worldPosition(QPointF pixel) const { return surface_.PixelToWorld(pixel); }
 
     void Form_Load();
     void Form_Activate();
-    void ResetSequence();
+    void Form_Resize();
     void Command1_Click();
+    void Command2_Click();
     void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
     void Option1_Click(int index);
     void HScroll1_Change();
-    // Schedules a repaint of what the surface changed since the last one.
-    void PresentChanges();
-    void DropFocusFromHiddenControls();
+    // 初期画面へ and every resize to a usable size.
+    void ResetLesson();
     // Runs a play command; closes the window once the last loop has unwound after a close.
-    void Play(void (Playback::*command)());
+    void Play(void (LessonSession::*command)());
 
-    FigureState state_;
     RasterSurface surface_;
     FormControls controls_;
     QtEventPump pump_;
-    Playback playback_;
+    LessonSession session_;
     bool activated_ = false;
-    bool resetPending_ = false;  // a resize to no area skipped the reset
     bool closePending_ = false;
 };
 

@@ -78,7 +78,7 @@ FormControls CreateFormControls(QWidget* form) {
     c.command3 = MakeButton(form, "初期画面へ", {8, 40, 89, 33}, paleGreen);
     c.command1 = MakeButton(form, "扇形の決定", {104, 40, 121, 33}, paleGreen);
     c.command4 = MakeButton(form, "１回戻す", {240, 40, 81, 33}, paleYellow);
-    c.label3 = MakeLabel(form, "点Ａはドラックし、扇形を変形することができます。", {248, 48},
+    c.label3 = MakeLabel(form, "点Ａはドラッグし、扇形を変形することができます。", {248, 48},
                          JapaneseFont(kGothicFace, 14.25));
     // The standard label face colour, not white.
     c.label3->setAutoFillBackground(true);
@@ -152,6 +152,37 @@ FormControls CreateFormControls(QWidget* form) {
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
     }
     return c;
+}
+
+QWidget* WidgetOf(const FormControls& c, Control control) {
+    switch (control) {
+        case Control::Command1:
+            return c.command1;
+        case Control::Command2:
+            return c.command2;
+        case Control::Command4:
+            return c.command4;
+        case Control::Command5:
+            return c.command5;
+        case Control::HScroll1:
+            return c.hScroll1;
+        case Control::HScroll2:
+            return c.hScroll2;
+        case Control::Label2:
+            return c.label2;
+        case Control::Option1_0:
+        case Control::Option1_1:
+        case Control::Option1_2:
+        case Control::Option1_3:
+            return c.option1[static_cast<std::size_t>(OptionIndex(control))];
+        case Control::Check1_0:
+        case Control::Check1_1:
+        case Control::Check1_2:
+        case Control::Check1_3:
+            return c.check1[static_cast<std::size_t>(control) -
+                            static_cast<std::size_t>(Control::Check1_0)];
+    }
+    return nullptr;
 }
 
 }  // namespace korvanto

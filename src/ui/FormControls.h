@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "lesson/Control.h"
+
 class QButtonGroup;
 class QLabel;
 class QLineEdit;
@@ -35,5 +37,8 @@ struct FormControls {
 
 // Creates the controls on `form` at their places, with captions, colours, fonts and tab order.
 FormControls CreateFormControls(QWidget* form);
+
+// The widget of a control that the lesson shows and hides.
+QWidget* WidgetOf(const FormControls& controls, Control control);
 
 }  // namespace korvanto

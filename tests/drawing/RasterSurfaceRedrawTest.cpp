@@ -6,46 +6,12 @@
 #include <vector>
 
 #include "drawing/RasterSurface.h"
-#include "playback/StepRenderer.h"
-#include "support/FakeControls.h"
-#include "ui/OptionGroup.h"
-#include "ui/ShapeDecision.h"
-#include "ui/ShapeSelection.h"
-#include "ui/StartUp.h"
+#include "support/DecidedShape.h"
 
 namespace korvanto {
 namespace {
 
-// One preset option selected, as its click leaves the group.
-struct OneOption : OptionGroup {
-    int selected = 0;
-    bool optionSelected(int index) const override { return index == selected; }
-    void deselectOptions() override { selected = -1; }
-};
-
-// A surface set up as the window leaves it once a preset is decided, rendering like its step bar.
-struct Window {
-    Window(QSize size, qreal ratio, RasterSurface::Redraw redraw, int preset, bool trails)
-        : surface(size, ratio, redraw) {
-        LoadFigureState(state, surface);
-        ActivateScene(scene);
-        OneOption options;
-        options.selected = preset;
-        OptionClick(scene, options);
-        DecideShape(scene);
-        controls.checked.fill(trails);
-    }
-
-    void Render(int step) {
-        controls.stepBar = step;
-        RenderStep(scene, controls);
-    }
-
-    FigureState state;
-    RasterSurface surface;
-    testing::FakeControls controls;
-    Scene scene{state, surface, controls};
-};
+using testing::DecidedRaster;
 
 int DifferingPixels(const QImage& a, const QImage& b) {
     int count = 0;
@@ -93,7 +59,7 @@ struct RedrawCase {
     std::string name;
     QSize size;
     qreal ratio;
-    int preset;  // index into kPresetAngles
+    int preset;  // the option button, 0 to 3
     bool trails;
     std::vector<int> steps;
 
@@ -106,13 +72,14 @@ class RedrawTest : public ::testing::TestWithParam<RedrawCase> {};
 // for pixel the frame that a whole copy of the layer and drawing every call give.
 TEST_P(RedrawTest, GivesExactlyThePictureOfAFullRedraw) {
     const RedrawCase& c = GetParam();
-    Window changes(c.size, c.ratio, RasterSurface::Redraw::Changes, c.preset, c.trails);
-    Window everything(c.size, c.ratio, RasterSurface::Redraw::Everything, c.preset, c.trails);
+    DecidedRaster changes(c.size, c.ratio, RasterSurface::Redraw::Changes, c.preset, c.trails);
+    DecidedRaster everything(c.size, c.ratio, RasterSurface::Redraw::Everything, c.preset,
+                             c.trails);
     QImage presented = changes.surface.visiblePicture().copy();
     (void)changes.surface.TakeDamage();
     for (const int step : c.steps) {
-        changes.Render(step);
-        everything.Render(step);
+        changes.RenderStep(step);
+        everything.RenderStep(step);
         const QImage& expected = everything.surface.visiblePicture();
         const QImage& actual = changes.surface.visiblePicture();
         ASSERT_EQ(actual.size(), expected.size());

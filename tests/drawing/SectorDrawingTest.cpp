@@ -34,9 +34,9 @@ INSTANTIATE_TEST_SUITE_P(Steps, StepColorTest,
                                            ColorCase{19.000000000000004, {13, 0, 242}}));
 
 TEST(PaletteColorTest, GivesTheTrailColours) {
-    EXPECT_EQ(PaletteColor(2), (Color{0, 128, 0}));
-    EXPECT_EQ(PaletteColor(4), (Color{128, 0, 0}));
-    EXPECT_EQ(PaletteColor(13), (Color{255, 0, 255}));
+    EXPECT_EQ(PaletteColor(PaletteIndex::Green), (Color{0, 128, 0}));
+    EXPECT_EQ(PaletteColor(PaletteIndex::Red), (Color{128, 0, 0}));
+    EXPECT_EQ(PaletteColor(PaletteIndex::Magenta), (Color{255, 0, 255}));
 }
 
 class SectorDrawingTest : public ::testing::Test {

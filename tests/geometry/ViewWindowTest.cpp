@@ -1,62 +1,48 @@
 #include <gtest/gtest.h>
 
-#include "drawing/RecordingSurface.h"
-#include "geometry/FigureState.h"
+#include <ostream>
+#include <string>
+
 #include "geometry/ViewWindow.h"
 
 namespace korvanto {
 namespace {
 
-FigureState FreshView() {
-    FigureState state;
-    state.viewLeft = -1;
-    state.viewRight = 15;
-    return state;
+struct ViewCase {
+    const char* name;
+    double width, height;
+    double top, bottom;  // expected, for left -1 and right 15
+
+    friend void PrintTo(const ViewCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class ViewWindowForTest : public ::testing::TestWithParam<ViewCase> {};
+
+TEST_P(ViewWindowForTest, KeepsUnitsSquareWithTheGroundAtEightyPercent) {
+    const ViewCase& c = GetParam();
+    const auto edges = ViewWindowFor(-1.0, 15.0, c.width, c.height);
+    ASSERT_TRUE(edges.has_value());
+    EXPECT_EQ(edges->left, -1.0);
+    EXPECT_EQ(edges->right, 15.0);
+    EXPECT_DOUBLE_EQ(edges->top, c.top);
+    EXPECT_DOUBLE_EQ(edges->bottom, c.bottom);
 }
 
-TEST(ApplyViewWindowTest, FitsTheDesignSizeWithGroundAtEightyPercent) {
-    FigureState state = FreshView();
-    RecordingSurface surface(12435, 6180);
-    ApplyViewWindow(state, surface);
-    const double height = 6180.0 * 16.0 / 12435.0;
-    EXPECT_DOUBLE_EQ(state.viewTop, height * 0.8);
-    EXPECT_DOUBLE_EQ(state.viewBottom, height * -0.2);
-    EXPECT_NEAR(state.viewTop, 6.36, 0.01);
-    EXPECT_NEAR(state.viewBottom, -1.59, 0.01);
-    ASSERT_EQ(surface.calls().size(), 1u);
-    EXPECT_EQ(surface.calls()[0],
-              (SurfaceCall{SurfaceCall::Op::SetScale, {-1, state.viewTop, 15, state.viewBottom}}));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, ViewWindowForTest,
+    ::testing::Values(ViewCase{"design", 829, 412, 412.0 * 16 / 829 * 0.8, 412.0 * 16 / 829 * -0.2},
+                      ViewCase{"square", 800, 800, 16.0 * 0.8, 16.0 * -0.2},
+                      ViewCase{"tall", 100, 1000, 160.0 * 0.8, 160.0 * -0.2},
+                      // Measured in world units of an earlier mapping, heights come out negative.
+                      ViewCase{"negative_height", 16, -8, 8.0 * 0.8, 8.0 * -0.2},
+                      ViewCase{"negative_width", -829, 412, 412.0 * 16 / 829 * 0.8,
+                               412.0 * 16 / 829 * -0.2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ApplyViewWindowTest, ASecondCallReadingNegativeWorldHeightGivesTheSameEdges) {
-    FigureState state = FreshView();
-    RecordingSurface surface(829, 412);
-    ApplyViewWindow(state, surface);
-    const double top = state.viewTop;
-    const double bottom = state.viewBottom;
-    // Measured in the world units of the first mapping, the height comes out negative.
-    surface.setClientSize(16.0f, static_cast<float>(bottom - top));
-    ApplyViewWindow(state, surface);
-    EXPECT_NEAR(state.viewTop, top, 1e-6);
-    EXPECT_NEAR(state.viewBottom, bottom, 1e-6);
-}
-
-TEST(ApplyViewWindowTest, NoAreaKeepsTheLastWindowAndTheNextUsableSizeRecomputes) {
-    FigureState state = FreshView();
-    RecordingSurface surface(829, 412);
-    ApplyViewWindow(state, surface);
-    const double top = state.viewTop;
-    for (const auto& [w, h] : {std::pair{0.0f, 0.0f}, {829.0f, 0.0f}, {0.0f, 412.0f}}) {
-        surface.setClientSize(w, h);
-        surface.forget();
-        ApplyViewWindow(state, surface);
-        EXPECT_EQ(state.viewTop, top);
-        EXPECT_TRUE(surface.calls().empty());
-    }
-    surface.setClientSize(800, 800);
-    ApplyViewWindow(state, surface);
-    EXPECT_DOUBLE_EQ(state.viewTop, 16.0 * 0.8);
-    EXPECT_DOUBLE_EQ(state.viewBottom, 16.0 * -0.2);
+TEST(ViewWindowForTest, NoAreaGivesNoWindow) {
+    EXPECT_FALSE(ViewWindowFor(-1, 15, 0, 0).has_value());
+    EXPECT_FALSE(ViewWindowFor(-1, 15, 829, 0).has_value());
+    EXPECT_FALSE(ViewWindowFor(-1, 15, 0, 412).has_value());
 }
 
 }  // namespace

@@ -14,16 +14,16 @@ using testing::DecidedShape;
 
 enum class Button { Roll, Back, ToEnd };  // １回転がす, １回戻す, 最後まで転がす
 
-void Press(Playback& playback, Button button) {
+void Press(LessonSession& session, Button button) {
     switch (button) {
         case Button::Roll:
-            playback.Command5Click();
+            session.RollToPhaseEnd();
             break;
         case Button::Back:
-            playback.Command4Click();
+            session.RollBackToPhaseStart();
             break;
         case Button::ToEnd:
-            playback.Command2Click();
+            session.RollToEnd();
             break;
     }
 }
@@ -60,14 +60,14 @@ TEST_P(PlayLoopTest, ShowsEveryStepFromTheStartToThePhaseBound) {
     const FrameCase& c = GetParam();
     DecidedShape shape(c.theta);
     shape.ShowStep(c.from);
-    Press(shape.playback, c.button);
+    Press(shape.session, c.button);
     const std::vector<int>& frames = shape.controls.framesShown;
     ASSERT_EQ(static_cast<int>(frames.size()), c.count) << c.name;
     if (c.count > 0) {
         EXPECT_EQ(frames, Steps(c.first, c.last)) << c.name;
         EXPECT_EQ(shape.controls.stepBar, c.last) << c.name;
     }
-    EXPECT_FALSE(shape.playback.isPlaying());
+    EXPECT_FALSE(shape.session.isPlaying());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -97,26 +97,26 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PlayLoopTest, ToTheEndLeavesStepAtOneAndTheBarAtTheEnd) {
     DecidedShape shape(90);
-    shape.playback.Command2Click();
-    EXPECT_EQ(shape.state.step, 1);
+    shape.session.RollToEnd();
+    EXPECT_EQ(shape.state().step, 1);
     EXPECT_EQ(shape.controls.stepBar, 360);
 }
 
 TEST(PlayLoopTest, NonWholeBoundariesRepeatTheirFrameOnEveryPress) {
     DecidedShape nineteen(19);
-    ASSERT_EQ(nineteen.state.startAngle, 19.000000000000004);
+    ASSERT_EQ(nineteen.state().startAngle, 19.000000000000004);
     nineteen.ShowStep(19);
     for (int press = 0; press < 3; ++press) {
-        nineteen.playback.Command5Click();
+        nineteen.session.RollToPhaseEnd();
     }
     EXPECT_EQ(nineteen.controls.framesShown, (std::vector<int>{19, 19, 19}));
 
     DecidedShape thirteen(13);
-    ASSERT_EQ(thirteen.state.startAngle, 12.999999999999998);
-    ASSERT_EQ(thirteen.state.rollStartStep, 103);
+    ASSERT_EQ(thirteen.state().startAngle, 12.999999999999998);
+    ASSERT_EQ(thirteen.state().rollStartStep, 103);
     thirteen.ShowStep(13);
     for (int press = 0; press < 3; ++press) {
-        thirteen.playback.Command4Click();
+        thirteen.session.RollBackToPhaseStart();
     }
     EXPECT_EQ(thirteen.controls.framesShown, (std::vector<int>{13, 13, 13}));
 }
@@ -127,12 +127,12 @@ TEST(PlayLoopTest, EachFrameWaitsForTheSpeedBarsDelay) {
     shape.controls.speedBar = 30;
     shape.pump.sleeps = true;
     const std::uint32_t start = shape.pump.now;
-    shape.playback.Command5Click();  // 85 to 90: six frames
+    shape.session.RollToPhaseEnd();  // 85 to 90: six frames
     EXPECT_EQ(shape.pump.now - start, 6u * 30u);
 
     shape.controls.speedBar = 0;
     const int rounds = shape.pump.rounds;
-    shape.playback.Command5Click();  // 90 to 180 at delay 0
+    shape.session.RollToPhaseEnd();  // 90 to 180 at delay 0
     EXPECT_EQ(shape.pump.rounds, rounds) << "no events between frames at delay 0";
 }
 
@@ -161,33 +161,33 @@ class NestedPlayTest : public ::testing::Test {
 
 TEST_F(NestedPlayTest, ForwardPressInsideABackwardLoopPlaysBackAgainFromTheForwardEnd) {
     shape.ShowStep(135);
-    When(120, [this] { shape.playback.Command5Click(); });
-    shape.playback.Command4Click();
+    When(120, [this] { shape.session.RollToPhaseEnd(); });
+    shape.session.RollBackToPhaseStart();
     EXPECT_EQ(shape.controls.framesShown,
               Concat({Steps(135, 120), Steps(120, 180), Steps(180, 90)}));
 }
 
 TEST_F(NestedPlayTest, ToTheEndInsideAForwardLoopReplaysFromStepTwo) {
-    When(50, [this] { shape.playback.Command2Click(); });
-    shape.playback.Command5Click();
+    When(50, [this] { shape.session.RollToEnd(); });
+    shape.session.RollToPhaseEnd();
     EXPECT_EQ(shape.controls.framesShown, Concat({Steps(0, 50), Steps(50, 360), Steps(2, 90)}));
 }
 
 TEST_F(NestedPlayTest, DraggingTheStepBarMovesTheLoopOn) {
     When(10, [this] { shape.controls.setStepBarValue(70); });
-    shape.playback.Command5Click();
+    shape.session.RollToPhaseEnd();
     EXPECT_EQ(shape.controls.framesShown, Concat({Steps(0, 10), {70}, Steps(71, 90)}));
 
     shape.controls.framesShown.clear();
     pending.clear();
     When(100, [this] { shape.controls.setStepBarValue(175); });
-    shape.playback.Command5Click();  // 90 to 180, dragged past its bound
+    shape.session.RollToPhaseEnd();  // 90 to 180, dragged past its bound
     EXPECT_EQ(shape.controls.framesShown, Concat({Steps(90, 100), {175}, Steps(176, 180)}));
 
     shape.controls.framesShown.clear();
     pending.clear();
     When(200, [this] { shape.controls.setStepBarValue(300); });
-    shape.playback.Command5Click();  // 180 to 270, dragged past its bound: stops
+    shape.session.RollToPhaseEnd();  // 180 to 270, dragged past its bound: stops
     EXPECT_EQ(shape.controls.framesShown, Concat({Steps(180, 200), {300}}));
     EXPECT_EQ(shape.controls.stepBar, 300);
 }
@@ -195,42 +195,50 @@ TEST_F(NestedPlayTest, DraggingTheStepBarMovesTheLoopOn) {
 TEST_F(NestedPlayTest, AResetEndsEveryLoopAndLeavesTheInitialScreen) {
     shape.controls.checked = {true, true, true, true};
     shape.ShowStep(100);
-    When(95, [this] { shape.playback.Command5Click(); });  // 95 to 180, nested in the outer
+    When(95, [this] { shape.session.RollToPhaseEnd(); });  // 95 to 180, nested in the outer
     When(150, [this] { shape.Reset(); });
-    shape.playback.Command4Click();  // 100 back to 90
+    shape.session.RollBackToPhaseStart();  // 100 back to 90
     EXPECT_EQ(shape.controls.framesShown, Concat({Steps(100, 95), Steps(95, 150), {0}}));
-    EXPECT_FALSE(shape.playback.isPlaying());
-    EXPECT_EQ(shape.state.figure, DefaultFigure());
-    EXPECT_EQ(shape.state.startFigure, DefaultFigure());
-    EXPECT_EQ(shape.state.step, 0);
+    EXPECT_FALSE(shape.session.isPlaying());
+    EXPECT_EQ(shape.state().figure, DefaultFigure());
+    EXPECT_EQ(shape.state().startFigure, DefaultFigure());
+    EXPECT_EQ(shape.state().step, 0);
     EXPECT_EQ(shape.controls.stepBar, 0);
     EXPECT_EQ(shape.controls.text1, "0");
-    EXPECT_EQ(shape.state.dragState, Idle);
+    EXPECT_EQ(shape.state().dragState, DragState::Idle);
 }
 
 TEST_F(NestedPlayTest, ToTheEndStoppedByAResetLeavesStepAtZero) {
     When(20, [this] { shape.Reset(); });
-    shape.playback.Command2Click();
-    EXPECT_EQ(shape.state.step, 0);
+    shape.session.RollToEnd();
+    EXPECT_EQ(shape.state().step, 0);
     EXPECT_EQ(shape.controls.framesShown, Concat({Steps(1, 20), {0}}));
 }
 
-TEST_F(NestedPlayTest, LoopsThatOvershootNeverSetTheBarOutsideItsRange) {
-    // Backward inside backward inside forward leaves step at -2; the forward loop would show -1.
-    When(3, [this] { shape.playback.Command4Click(); });
-    When(1, [this] { shape.playback.Command4Click(); });
-    shape.playback.Command5Click();
-    EXPECT_EQ(shape.controls.framesShown, Concat({Steps(0, 3), Steps(3, 1), Steps(1, 0)}));
+TEST_F(NestedPlayTest, AnOvershootSkipsTheMissingFrameAndTheLoopGoesOn) {
+    // Backward inside backward inside forward leaves step at -2; the forward loop resumes at -1,
+    // which is no frame, and plays on from 0 to its own bound.
+    shape.ShowStep(50);
+    When(50, [this] { shape.session.RollBackToPhaseStart(); });
+    When(30, [this] { shape.session.RollBackToPhaseStart(); });
+    shape.session.RollToPhaseEnd();
+    EXPECT_EQ(shape.controls.framesShown,
+              Concat({{50}, Steps(50, 30), Steps(30, 0), Steps(0, 90)}));
+    EXPECT_EQ(shape.state().step, 91);
+    EXPECT_EQ(shape.controls.stepBar, 90);
 
-    // Forward inside forward inside backward leaves 362; the backward loop would show 361.
+    // Forward inside forward inside backward leaves 362; the backward loop resumes at 361 and
+    // plays back from 360.
     shape.ShowStep(360);
     pending.clear();
-    When(355, [this] { shape.playback.Command5Click(); });
-    When(358, [this] { shape.playback.Command5Click(); });
-    shape.playback.Command4Click();
+    When(355, [this] { shape.session.RollToPhaseEnd(); });
+    When(358, [this] { shape.session.RollToPhaseEnd(); });
+    shape.session.RollBackToPhaseStart();
     EXPECT_EQ(shape.controls.framesShown,
-              Concat({Steps(360, 355), Steps(355, 358), Steps(358, 360)}));
-    EXPECT_FALSE(shape.playback.isPlaying());
+              Concat({Steps(360, 355), Steps(355, 358), Steps(358, 360), Steps(360, 270)}));
+    EXPECT_EQ(shape.state().step, 269);
+    EXPECT_EQ(shape.controls.stepBar, 270);
+    EXPECT_FALSE(shape.session.isPlaying());
 }
 
 TEST_F(NestedPlayTest, SpeedChangesTakeEffectFromTheNextFrame) {
@@ -238,7 +246,7 @@ TEST_F(NestedPlayTest, SpeedChangesTakeEffectFromTheNextFrame) {
     shape.ShowStep(85);
     When(87, [this] { shape.controls.speedBar = 20; });
     const std::uint32_t start = shape.pump.now;
-    shape.playback.Command5Click();  // 85..90: 85 and 86 at 1 ms, 87 (changed mid-wait) onwards 20
+    shape.session.RollToPhaseEnd();  // 85..90: 85 and 86 at 1 ms, 87 (changed mid-wait) onwards 20
     EXPECT_EQ(shape.pump.now - start, 1u + 1u + 1u + 20u + 20u + 20u);
 }
 

@@ -5,6 +5,7 @@
 
 #include "drawing/Rotation.h"
 #include "drawing/StepColor.h"
+#include "playback/StepRenderer.h"
 #include "support/DecidedShape.h"
 
 namespace korvanto {
@@ -72,8 +73,8 @@ class RendererTest : public ::testing::Test {
 };
 
 TEST_F(RendererTest, BoundariesOfTheShape) {
-    EXPECT_EQ(shape.state.startAngle, 60.0);
-    EXPECT_EQ(shape.state.rollStartStep, 150.0);
+    EXPECT_EQ(shape.state().startAngle, 60.0);
+    EXPECT_EQ(shape.state().rollStartStep, 150.0);
 }
 
 TEST_F(RendererTest, EveryRenderStartsWithAClearAndRecordsTheStep) {
@@ -81,7 +82,7 @@ TEST_F(RendererTest, EveryRenderStartsWithAClearAndRecordsTheStep) {
         Render(step);
         ASSERT_FALSE(shape.surface.calls().empty());
         EXPECT_EQ(shape.surface.calls().front().op, Op::Clear) << step;
-        EXPECT_EQ(shape.state.step, step);
+        EXPECT_EQ(shape.state().step, step);
         EXPECT_EQ(shape.controls.text1, std::to_string(step));
     }
 }
@@ -92,7 +93,7 @@ TEST_F(RendererTest, StepZeroShowsOnlyTheStartFigure) {
     const auto drawn = sectors();
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(drawn[0].color, StepColor(0));
-    ExpectNear(drawn[0].a, shape.state.startFigure.a, "A of the start figure");
+    ExpectNear(drawn[0].a, shape.state().startFigure.a, "A of the start figure");
     EXPECT_TRUE(TrailDotsOfO(shape.surface).empty());
 }
 
@@ -131,7 +132,7 @@ TEST_F(RendererTest, RollingStepsDrawBothSnapshotsAndTheRollingPose) {
     EXPECT_EQ(drawn[0].color, StepColor(60));
     EXPECT_EQ(drawn[1].color, StepColor(150));
     EXPECT_EQ(drawn[2].color, StepColor(151));
-    const Figure pose = RollingPose(shape.state, 151);
+    const Figure pose = RollingPose(shape.state(), 151);
     const double p = std::numbers::pi / 180;
     EXPECT_DOUBLE_EQ(pose.o.x, 4 + 2 * p);
     EXPECT_EQ(drawn[2].o, Narrowed(pose.o));
@@ -141,7 +142,7 @@ TEST_F(RendererTest, RollingStepsDrawBothSnapshotsAndTheRollingPose) {
     // 7 samples of the tip about O, 10 of the tip about A, then the roll at 150, 160, 170.
     ASSERT_EQ(dots.size(), 7u + 10u + 3u);
     for (int k = 0; k < 3; ++k) {
-        EXPECT_EQ(dots[17 + k], Narrowed(RollingPose(shape.state, 150.0 + 10 * k).o)) << k;
+        EXPECT_EQ(dots[17 + k], Narrowed(RollingPose(shape.state(), 150.0 + 10 * k).o)) << k;
     }
 }
 
@@ -160,7 +161,7 @@ TEST_F(RendererTest, TipAboutBStartsOnTheLastRollingPoseAndEndsOnTheGround) {
     drawn = sectors();
     ASSERT_EQ(drawn.size(), 4u);
     EXPECT_EQ(drawn[3].color, StepColor(360));
-    const double c = shape.state.centralAngle;
+    const double c = shape.state().centralAngle;
     ExpectNear(drawn[3].o, {6 + 2 * c, 0}, "O on the ground");
     ExpectNear(drawn[2].b, {4 + 2 * c, 0}, "B touched the ground at the end of the roll");
 }
@@ -195,7 +196,7 @@ TEST(RendererEdgeTest, SemicircleStepOneTipsAboutA) {
     EXPECT_EQ(drawn[0].color, StepColor(0)) << "the tip about O is empty";
     EXPECT_EQ(drawn[0].a, Narrowed(DefaultFigure().a));
     const Figure turned =
-        RotateFigure(DefaultFigure(), DefaultFigure().a, shape.state.pi * (-1.0 / 180.0));
+        RotateFigure(DefaultFigure(), DefaultFigure().a, shape.state().pi * (-1.0 / 180.0));
     EXPECT_EQ(drawn[1].color, StepColor(1));
     EXPECT_EQ(drawn[1].o, Narrowed(turned.o));
     EXPECT_EQ(TrailDotsOfO(shape.surface).size(), 1u + 1u) << "one sample of each tip";
@@ -203,7 +204,7 @@ TEST(RendererEdgeTest, SemicircleStepOneTipsAboutA) {
 
 TEST(RendererEdgeTest, RollingPoseAtTheStartOfTheRoll) {
     DecidedShape shape(0);
-    const Figure pose = RollingPose(shape.state, shape.state.rollStartStep);
+    const Figure pose = RollingPose(shape.state(), shape.state().rollStartStep);
     EXPECT_EQ(pose.o, (Point{4, 2}));
     EXPECT_EQ(pose.a, (Point{4, 0}));
     EXPECT_NEAR(pose.b.x, 4, 1e-15);
@@ -214,7 +215,7 @@ TEST(RendererEdgeTest, AStepAboveTheEndLeavesOnlyTheClearedSurface) {
     DecidedShape shape(90);
     shape.controls.stepBar = 361;  // the real bar cannot hold it
     shape.surface.forget();
-    RenderStep(shape.scene, shape.controls);
+    shape.session.StepBarChanged();
     ASSERT_EQ(shape.surface.calls().size(), 1u);
     EXPECT_EQ(shape.surface.calls()[0].op, Op::Clear);
 }

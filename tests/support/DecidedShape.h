@@ -1,54 +1,67 @@
 #pragma once
 
-#include <cmath>
+#include <QSize>
 
+#include "drawing/RasterSurface.h"
 #include "drawing/RecordingSurface.h"
-#include "playback/Playback.h"
-#include "playback/StepRenderer.h"
+#include "lesson/LessonSession.h"
 #include "support/FakeControls.h"
 #include "support/FakeEventPump.h"
-#include "ui/ShapeDecision.h"
-#include "ui/StartUp.h"
 
 namespace korvanto::testing {
 
-// A window's worth of state without the window: loaded, shaped with A at `theta` degrees about
-// O as a drag leaves it, and decided. The step bar runs the real renderer on a recording surface.
-class DecidedShape {
+// How the learner shaped the sector before deciding it.
+struct Shape {
+    int preset = -1;     // the option button selected, 0 to 3; -1: dragged
+    double theta = 0.0;  // dragged: A's polar angle about O, whole degrees 0 to 179
+
+    static Shape Preset(int option) { return Shape{option, 0.0}; }
+    static Shape Dragged(double theta) { return Shape{-1, theta}; }
+};
+
+// A lesson without a window, brought where the learner leaves it: loaded, activated, shaped by
+// an option button or a drag of A, and decided, with nothing shown since. The step bar runs
+// the session as the window's bar does.
+class DecidedLesson {
   public:
-    explicit DecidedShape(double theta) {
-        LoadFigureState(state, surface);
-        const double t = state.pi * (theta / 180.0);
-        state.figure.a = Point{2.0 * std::cos(t) + 2.0, 2.0 * std::sin(t)};
-        DecideShape(scene);
-        controls.onStepBarChange = [this] {
-            surface.forget();
-            RenderStep(scene, controls);
-        };
-    }
+    DecidedLesson(DrawingSurface& surface, Shape shape);
+    DecidedLesson(const DecidedLesson&) = delete;
+    DecidedLesson& operator=(const DecidedLesson&) = delete;
 
     // Puts the bar at `step` as the learner would, and forgets the frames so far.
-    void ShowStep(int step) {
-        controls.setStepBarValue(step);
-        controls.framesShown.clear();
-    }
+    void ShowStep(int step);
+    // Renders `step` as the bar's change does, whether or not the bar is there already.
+    void RenderStep(int step);
+    // 初期画面へ.
+    void Reset() { session.Reset(); }
 
-    // What the window's reset does to the core: stop the loops, load, wipe, activate.
-    void Reset() {
-        playback.stopAll();
-        LoadFigureState(state, surface);
-        controls.setStepBarValue(0);
-        controls.text1 = "0";
-        WipePictures(surface);
-        ActivateScene(scene);
-    }
+    const FigureState& state() const { return session.state(); }
 
-    FigureState state;
-    RecordingSurface surface;
     FakeControls controls;
     FakeEventPump pump;
-    Scene scene{state, surface, controls};
-    Playback playback{state, controls, pump};
+    LessonSession session;
+};
+
+// The surfaces a fixture owns, constructed before the lesson that draws on them.
+struct WithRecording {
+    RecordingSurface surface;
+};
+struct WithRaster {
+    RasterSurface surface;
+};
+
+// A decided lesson on a recording surface; every frame shown forgets the calls before it.
+class DecidedShape : public WithRecording, public DecidedLesson {
+  public:
+    // A dragged to `theta` degrees.
+    explicit DecidedShape(double theta = 0.0);
+};
+
+// A decided preset on the raster surface that the window shows, at a size and pixel ratio.
+class DecidedRaster : public WithRaster, public DecidedLesson {
+  public:
+    DecidedRaster(QSize size, qreal devicePixelRatio, RasterSurface::Redraw redraw, int preset,
+                  bool allTrails);
 };
 
 }  // namespace korvanto::testing

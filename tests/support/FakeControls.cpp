@@ -17,4 +17,12 @@ void FakeControls::setStepBarValue(int value) {
     }
 }
 
+void FakeControls::presentChanges(bool immediately) {
+    ++presents;
+    immediatePresents += immediately ? 1 : 0;
+    if (onPresent) {
+        onPresent(immediately);
+    }
+}
+
 }  // namespace korvanto::testing

@@ -5,19 +5,22 @@
 #include <string>
 #include <vector>
 
-#include "playback/ControlPanel.h"
+#include "lesson/LessonView.h"
 
 namespace korvanto::testing {
 
 // Trail boxes set by the test.
 struct FakeTrails : TrailSwitches {
     std::array<bool, 4> checked{};
-    bool trailChecked(int index) const override { return checked.at(index); }
+    bool trailChecked(TrailBox box) const override {
+        return checked.at(static_cast<std::size_t>(box));
+    }
 };
 
-// The controls playback uses. Every value set on the step bar is kept in `framesShown`; a new
-// value also calls `onStepBarChange`, as the window's bar runs the renderer.
-class FakeControls : public ControlPanel {
+// The controls as a lesson sees them. Every value set on the step bar is kept in
+// `framesShown`; a new value also calls `onStepBarChange`, as the window's bar runs the
+// session's StepBarChanged(). Presenting only counts, and calls `onPresent` when set.
+class FakeControls : public LessonView {
   public:
     std::array<bool, 4> checked{};
     int stepBar = 0;
@@ -26,12 +29,31 @@ class FakeControls : public ControlPanel {
     std::vector<int> framesShown;
     std::function<void()> onStepBarChange;
 
-    bool trailChecked(int index) const override { return checked.at(index); }
+    std::array<bool, 4> options{};  // which option button is selected
+    std::array<bool, kAllControls.size()> visible{};
+    std::string text2 = "Text2";
+    int presents = 0;
+    int immediatePresents = 0;
+    std::function<void(bool immediately)> onPresent;
+
+    bool trailChecked(TrailBox box) const override {
+        return checked.at(static_cast<std::size_t>(box));
+    }
     int stepBarValue() const override { return stepBar; }
     void setStepBarValue(int value) override;
     std::string stepText() const override { return text1; }
     void setStepText(const std::string& text) override { text1 = text; }
     int speedBarValue() const override { return speedBar; }
+
+    bool optionSelected(int index) const override { return options.at(index); }
+    void deselectOptions() override { options.fill(false); }
+    void setControlVisible(Control control, bool shown) override {
+        visible.at(static_cast<std::size_t>(control)) = shown;
+    }
+    void setCentralAngleText(const std::string& text) override { text2 = text; }
+    void presentChanges(bool immediately) override;
+
+    bool isVisible(Control control) const { return visible.at(static_cast<std::size_t>(control)); }
 };
 
 }  // namespace korvanto::testing

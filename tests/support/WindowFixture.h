@@ -54,6 +54,22 @@ class WindowFixture : public ::testing::Test {
                                                       static_cast<int>(p.y()));
     }
 
+    // How many pixels two pictures differ in; -1 when their sizes differ.
+    static long DifferingPixels(const QImage& a, const QImage& b) {
+        if (a.size() != b.size()) {
+            return -1;
+        }
+        const QImage x = a.convertToFormat(QImage::Format_RGB32);
+        const QImage y = b.convertToFormat(QImage::Format_RGB32);
+        long differing = 0;
+        for (int row = 0; row < x.height(); ++row) {
+            for (int column = 0; column < x.width(); ++column) {
+                differing += x.pixel(column, row) != y.pixel(column, row);
+            }
+        }
+        return differing;
+    }
+
     std::vector<QWidget*> VisibleControls() const {
         std::vector<QWidget*> visible;
         for (QWidget* w : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {

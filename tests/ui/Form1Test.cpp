@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <set>
 
+#include "support/WindowControls.h"
 #include "support/WindowFixture.h"
 
 namespace korvanto {
@@ -24,15 +26,17 @@ class Form1Test : public testing::WindowFixture {
         EXPECT_EQ(visible, expected);
     }
 
-    std::vector<QWidget*> SetupModeControls() const {
-        return {c().command1,   c().command3,   c().option1[0], c().option1[1],
-                c().option1[2], c().option1[3], c().label1,     c().label3};
+    static std::vector<QWidget*> Listed(const std::set<QWidget*>& widgets) {
+        return {widgets.begin(), widgets.end()};
     }
 
+    std::vector<QWidget*> SetupModeControls() const {
+        return Listed(testing::ShownByTable(c(), LessonMode::Setup));
+    }
+
+    // Without the option buttons: the selected one stays, as each test adds.
     std::vector<QWidget*> PlaybackControls() const {
-        return {c().command2,  c().command3,  c().command4, c().command5, c().hScroll1,
-                c().hScroll2,  c().label1,    c().label2,   c().label3,   c().check1[0],
-                c().check1[1], c().check1[2], c().check1[3]};
+        return Listed(testing::ShownByTable(c(), LessonMode::Decided));
     }
 
     void ExpectInitialScreen() {
@@ -42,7 +46,7 @@ class Form1Test : public testing::WindowFixture {
         }
         EXPECT_EQ(state().figure, DefaultFigure());
         EXPECT_EQ(state().startFigure, DefaultFigure());
-        EXPECT_EQ(state().dragState, Idle);
+        EXPECT_EQ(state().dragState, DragState::Idle);
         EXPECT_EQ(state().step, 0);
         EXPECT_EQ(c().hScroll1->value(), 0);
         EXPECT_EQ(c().text1->text(), "0");
@@ -77,6 +81,7 @@ TEST_F(Form1Test, ControlsSitAtTheirPlacesWithTheirCaptions) {
     EXPECT_EQ(c().label2->text(), QString::fromUtf8("スピード\u3000遅⇔速"));
     EXPECT_EQ(c().option1[1]->text(), QString::fromUtf8("中心角120\u00b0"));
     EXPECT_EQ(c().check1[0]->text(), "点Oの軌跡");
+    EXPECT_EQ(c().label3->text().toStdString(), "点Ａはドラッグし、扇形を変形することができます。");
     EXPECT_EQ(c().hScroll1->geometry(), QRect(320, 40, 281, 33));
     // The hint lies wholly inside the band the playback controls cover.
     const QRect band(240, 40, 689 - 240, 33);
@@ -110,7 +115,7 @@ TEST_P(DecideTest, FreezesTheShapeAndShowsThePlaybackControls) {
     EXPECT_EQ(state().rollStartStep, p.rollStartStep);
     EXPECT_EQ(state().centralAngle, p.centralAngle);
     EXPECT_EQ(c().text2->text(), p.text2);
-    EXPECT_EQ(state().dragState, Decided);
+    EXPECT_EQ(state().dragState, DragState::Decided);
     auto expected = PlaybackControls();
     if (p.preset >= 0) {
         expected.push_back(c().option1[p.preset]);
@@ -156,7 +161,7 @@ TEST_F(DragTest, RoundsThePointersAngleDownToAWholeDegree) {
         EXPECT_NEAR(std::hypot(state().figure.a.x - 2, state().figure.a.y), 2, 1e-12);
     }
     ReleaseAt(0, 0);
-    EXPECT_EQ(state().dragState, Idle);
+    EXPECT_EQ(state().dragState, DragState::Idle);
     Decide(-1);
     EXPECT_EQ(state().startAngle, 0);
 }
@@ -202,12 +207,12 @@ TEST_F(DragTest, AfterDecidingTheMouseChangesNothing) {
     MoveTo(before.a.x + 0.1, before.a.y + 0.1);
     ReleaseAt(0, 0);
     EXPECT_EQ(state().figure, before);
-    EXPECT_EQ(state().dragState, Decided);
+    EXPECT_EQ(state().dragState, DragState::Decided);
 }
 
 TEST_F(DragTest, PressesOnControlsStartNoDrag) {
     QTest::mousePress(c().label1, Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(state().dragState, Idle);
+    EXPECT_EQ(state().dragState, DragState::Idle);
     QTest::mouseRelease(c().label1, Qt::LeftButton, {}, QPoint(5, 5));
 }
 

@@ -60,7 +60,7 @@ TEST_F(KeyboardTest, OneRollByKeyboardOnly) {
 
     TabTo(c().command1);
     Key(Qt::Key_Space);
-    ASSERT_EQ(state().dragState, Decided);
+    ASSERT_EQ(state().dragState, DragState::Decided);
 
     TabTo(c().check1[0]);
     Key(Qt::Key_Space);

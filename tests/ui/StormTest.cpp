@@ -31,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "support/WindowControls.h"
 #include "ui/CheckButton.h"
 #include "ui/Form1.h"
 #include "ui/OptionButton.h"
@@ -179,7 +180,7 @@ class Storm final : public QObject {
     bool Done() const { return !failure_.empty() || performed_ >= budget_; }
     const FormControls& c() const { return form_->controls(); }
     const FigureState& state() const { return form_->state(); }
-    bool Decided() const { return state().dragState == korvanto::Decided; }
+    bool Decided() const { return state().dragState == DragState::Decided; }
 
     // --- one action, then the checks ------------------------------------------------------
 
@@ -577,20 +578,14 @@ class Storm final : public QObject {
     }
 
     std::set<QWidget*> ModeTable() const {
-        if (!Decided()) {
-            return {c().command1,   c().command3,   c().option1[0], c().option1[1],
-                    c().option1[2], c().option1[3], c().label1,     c().label3};
-        }
-        std::set<QWidget*> shown{c().command2, c().command3,  c().command4,  c().command5,
-                                 c().hScroll1, c().hScroll2,  c().label1,    c().label2,
-                                 c().label3,   c().check1[0], c().check1[1], c().check1[2],
-                                 c().check1[3]};
-        for (OptionButton* option : c().option1) {
-            if (option->isChecked()) {
-                shown.insert(option);
+        int selected = -1;
+        for (int i = 0; i < 4; ++i) {
+            if (c().option1[static_cast<std::size_t>(i)]->isChecked()) {
+                selected = i;
             }
         }
-        return shown;
+        return testing::ShownByTable(c(), Decided() ? LessonMode::Decided : LessonMode::Setup,
+                                     selected);
     }
 
     static std::string Names(const std::set<QWidget*>& widgets) {
@@ -613,8 +608,9 @@ class Storm final : public QObject {
             return "Text1 holds " + c().text1->text().toStdString() + " but the step bar " +
                    std::to_string(step);
         }
-        if (state().dragState != Idle && state().dragState != Dragging && !Decided()) {
-            return "drag state " + std::to_string(state().dragState);
+        if (state().dragState != DragState::Idle && state().dragState != DragState::Dragging &&
+            !Decided()) {
+            return "drag state " + std::to_string(static_cast<int>(state().dragState));
         }
         std::set<QWidget*> visible;
         for (QWidget* w : form_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -653,10 +649,11 @@ class Storm final : public QObject {
         if (state().figure != DefaultFigure() || state().startFigure != DefaultFigure()) {
             return "the figures are not the default figure after a reset";
         }
-        if (state().step != 0 || state().dragState != Idle || c().hScroll1->value() != 0) {
+        if (state().step != 0 || state().dragState != DragState::Idle ||
+            c().hScroll1->value() != 0) {
             return "step " + std::to_string(state().step) + ", bar " +
                    std::to_string(c().hScroll1->value()) + ", drag state " +
-                   std::to_string(state().dragState) + " after a reset";
+                   std::to_string(static_cast<int>(state().dragState)) + " after a reset";
         }
         return {};
     }

@@ -1,4 +1,4 @@
-#include "ui/ShapeSelection.h"
+#include "lesson/ShapeSelection.h"
 
 #include <cmath>
 
@@ -22,14 +22,14 @@ void OptionClick(Scene& scene, const OptionGroup& options) {
 }
 
 void ShapeMouseDown(FigureState& state) {
-    if (state.dragState == Idle) {
-        state.dragState = Dragging;
+    if (state.dragState == DragState::Idle) {
+        state.dragState = DragState::Dragging;
     }
 }
 
 void ShapeMouseUp(FigureState& state) {
-    if (state.dragState != Decided) {
-        state.dragState = Idle;
+    if (state.dragState != DragState::Decided) {
+        state.dragState = DragState::Idle;
     }
 }
 
@@ -49,7 +49,7 @@ void ShapeMouseMove(Scene& scene, OptionGroup& options, float pointerX, float po
     FigureState& state = scene.state;
     const double x = pointerX;
     const double y = pointerY;
-    if (!(y > 0.0 && state.dragState == Dragging)) {
+    if (!(y > 0.0 && state.dragState == DragState::Dragging)) {
         return;
     }
     const Point a = state.figure.a;

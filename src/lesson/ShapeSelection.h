@@ -3,7 +3,7 @@
 #include <array>
 
 #include "drawing/Scene.h"
-#include "ui/OptionGroup.h"
+#include "lesson/OptionGroup.h"
 
 namespace korvanto {
 

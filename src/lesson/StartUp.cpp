@@ -1,9 +1,9 @@
-#include "ui/StartUp.h"
+#include "lesson/StartUp.h"
 
 #include <cmath>
 
+#include "drawing/ApplyViewWindow.h"
 #include "drawing/SectorDrawing.h"
-#include "geometry/ViewWindow.h"
 
 namespace korvanto {
 
@@ -28,7 +28,7 @@ void ActivateScene(Scene& scene) {
     surface.DrawLine(f(state.viewLeft), 0.0f, f(state.viewRight), 0.0f, kBlack);
     surface.SetPersistent(false);
     DrawSector(scene, state.figure, 0.0);
-    state.dragState = Idle;
+    state.dragState = DragState::Idle;
     state.step = 0;
 }
 

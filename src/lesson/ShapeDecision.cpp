@@ -1,10 +1,10 @@
-#include "ui/ShapeDecision.h"
+#include "lesson/ShapeDecision.h"
 
 #include <cstdio>
 
+#include "drawing/ApplyViewWindow.h"
 #include "drawing/SectorDrawing.h"
 #include "geometry/Angles.h"
-#include "geometry/ViewWindow.h"
 
 namespace korvanto {
 
@@ -18,7 +18,7 @@ std::string FormatSignificant15(double value) {
 std::string DecideShape(Scene& scene) {
     FigureState& state = scene.state;
     DrawingSurface& surface = scene.surface;
-    state.dragState = Decided;
+    state.dragState = DragState::Decided;
     state.viewLeft = -1.0;
     state.viewRight = 15.0;
     ApplyViewWindow(state, surface);

@@ -1,0 +1,20 @@
+#include "drawing/ApplyViewWindow.h"
+
+#include "drawing/DrawingSurface.h"
+#include "geometry/FigureState.h"
+#include "geometry/ViewWindow.h"
+
+namespace korvanto {
+
+void ApplyViewWindow(FigureState& state, DrawingSurface& surface) {
+    const auto edges = ViewWindowFor(state.viewLeft, state.viewRight, surface.ClientWidth(),
+                                     surface.ClientHeight());
+    if (!edges) {
+        return;
+    }
+    state.viewBottom = edges->bottom;
+    state.viewTop = edges->top;
+    surface.SetScale(state.viewLeft, state.viewTop, state.viewRight, state.viewBottom);
+}
+
+}  // namespace korvanto

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace korvanto {
+
+// Setup: the learner chooses the shape. Decided: the shape is frozen and the roll is played.
+enum class LessonMode { Setup, Decided };
+
+}  // namespace korvanto
