@@ -37,9 +37,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 struct Options {
-    int runs = 9;
+    int runs = 15;
     int warmUps = 1;
-    int idleMs = 1500;
+    int idleMs = 1000;
     std::string platform = "xcb";
     bool allCores = true;
     bool twoCores = true;
@@ -236,18 +236,24 @@ void Measure(const Options& o, const std::vector<std::string>& env, const std::s
         }
     }
     const double floorPaint = Median(paint[0]);
+    const double floorFastest = *std::min_element(paint[0].begin(), paint[0].end());
     const double floorCpu = Median(cpu[0]);
     const double floorResident = Median(resident[0]);
     const double paintMs = Median(paint[1]);
+    const double fastest = *std::min_element(paint[1].begin(), paint[1].end());
     const double cpuMs = Median(cpu[1]);
     const double residentMiB = Median(resident[1]);
     std::printf("\n%s, %s, median of %d after %d warm-up, memory %d ms after the first paint\n",
                 cores.c_str(), o.platform.c_str(), o.runs, o.warmUps, o.idleMs);
-    std::printf("  %-10s %16s %16s %16s\n", "", "first paint ms", "resident MiB", "(cpu ms)");
-    std::printf("  %-10s %16.1f %16.2f %16.1f\n", "floor", floorPaint, floorResident, floorCpu);
-    std::printf("  %-10s %16.1f %16.2f %16.1f\n", "korvanto", paintMs, residentMiB, cpuMs);
-    std::printf("  %-10s %16.2f %16.2f %16.2f\n", "ratio", paintMs / floorPaint,
-                residentMiB / floorResident, cpuMs / floorCpu);
+    std::printf("  %-10s %16s %16s %16s %16s\n", "", "first paint ms", "resident MiB",
+                "(fastest ms)", "(cpu ms)");
+    const auto row = [](const char* name, double a, double b, double c, double d) {
+        std::printf("  %-10s %16.1f %16.2f %16.1f %16.1f\n", name, a, b, c, d);
+    };
+    row("floor", floorPaint, floorResident, floorFastest, floorCpu);
+    row("korvanto", paintMs, residentMiB, fastest, cpuMs);
+    std::printf("  %-10s %16.2f %16.2f %16.2f %16.2f\n", "ratio", paintMs / floorPaint,
+                residentMiB / floorResident, fastest / floorFastest, cpuMs / floorCpu);
     std::fflush(stdout);
 }
 
