@@ -37,7 +37,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 struct Options {
-    int runs = 15;
+    int runs = 25;
     int warmUps = 1;
     int idleMs = 1000;
     std::string platform = "xcb";
