@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvanto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "FrameRig.h"
 
 #include <benchmark/benchmark.h>
@@ -17,6 +20,7 @@ FrameRig::FrameRig(QSize size, bool allTrails)
 }
 
 void FrameRig::Present() {
+    surface.BringUpToDate();
     benchmark::DoNotOptimize(surface.TakeDamage());
 }
 

@@ -1,7 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Korvanto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QSize>
 
+#include "raster/RasterSurface.h"
 #include "support/DecidedShape.h"
 
 namespace korvanto::bench {

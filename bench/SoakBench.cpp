@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvanto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Many whole rolls through the real window at delay 0 with all trails: memory must not grow
 // from one roll to the next, and every roll must present every one of its frames.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvanto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Frame costs on the raster surface alone, at the design size and at 4K.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvanto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole rolls through the real window on the offscreen platform: frames per second at delay 0,
 // and the processor time a roll at delay 30 takes while it mostly waits.
 #include <benchmark/benchmark.h>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Korvanto developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package, installs it with apt-get, starts the installed program on a private
 # X server and checks that its window appears and is drawn. Meant for a fresh Debian 12 machine,
 # as root or with sudo. The package stays installed; the screenshot and logs are left in

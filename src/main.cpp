@@ -1,18 +1,39 @@
-#include <QApplication>
-#include <QStyleFactory>
+// SPDX-FileCopyrightText: 2026 The Korvanto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QStyleFactory>
+#include <QTranslator>
+#include <iostream>
+
+#include "ui/CommandLine.h"
+#include "ui/DisplayFailureGuard.h"
 #include "ui/FirstPaintReport.h"
 #include "ui/Form1.h"
 #include "ui/JapaneseFonts.h"
 
 int main(int argc, char* argv[]) {
+    // Before QApplication: --help and --version must work without a display.
+    if (const auto status = korvanto::HandleCommandLine(argc, argv, std::cout, std::cerr)) {
+        return *status;
+    }
+    korvanto::DisplayFailureGuard displayGuard;
     QApplication app(argc, argv);
+    displayGuard.release();
     QApplication::setApplicationName(QStringLiteral("korvanto"));
     QApplication::setApplicationDisplayName(QStringLiteral("Korvanto"));
     // Lets Wayland compositors match the window to its launcher.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.korvanto.Korvanto"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     korvanto::InstallJapaneseFontSubstitutes();
+    // The window speaks Japanese whatever the locale: so do Qt's own dialogs, where their
+    // translations are installed.
+    QTranslator qtJapanese;
+    if (qtJapanese.load(QStringLiteral("qtbase_ja"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&qtJapanese);
+    }
 
     // On the stack, never deleted on close: play loops may still be unwinding through it.
     korvanto::Form1 form;

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Korvanto developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs those of the given Debian packages that are not installed yet, through apt-get, with
 # sudo when not root.
 set -euo pipefail

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvanto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor of the start-up benchmark: a plain Qt window of the same size with the same
 // controls, captions and fonts as the initial screen, set up the way Qt's examples do, and no
 // drawing of its own.

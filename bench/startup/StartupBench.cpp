@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvanto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up benchmark: starts the program and a floor program (a plain Qt window with the same
 // controls) as whole processes, times each from the spawn to its first flushed paint and reads
 // its resident memory once it has been idle for a while. Runs alternate between the two so

@@ -1,7 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Korvanto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "playback/Playback.h"
 
-#include <charconv>
 #include <cmath>
+#include <locale>
+#include <sstream>
 #include <string>
 
 #include "playback/Pause.h"
@@ -33,9 +37,12 @@ class LoopScope {
 
 double Playback::StepTextValue() const {
     const std::string text = controls_.stepText();
+    // Not from_chars: the web edition's standard library has no floating-point one.
+    std::istringstream in(text);
+    in.imbue(std::locale::classic());
     double value = 0.0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
+    in >> value;
+    return in.fail() ? 0.0 : value;
 }
 
 bool Playback::ShowFrame(std::uint64_t generation) {

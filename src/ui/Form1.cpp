@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvanto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/Form1.h"
 
 #include <QButtonGroup>
@@ -11,7 +14,10 @@
 #include <QScrollBar>
 
 #include "ui/CheckButton.h"
+#include "ui/MinimumClientSize.h"
 #include "ui/OptionButton.h"
+#include "ui/PictureMenu.h"
+#include "ui/WindowDestroyed.h"
 
 namespace korvanto {
 
@@ -22,10 +28,12 @@ constexpr QRect kInitialClientGeometry{96, 92, 829, 412};
 }  // namespace
 
 Form1::Form1(QWidget* parent)
-    : QWidget(parent), controls_(CreateFormControls(this)), session_(surface_, *this, pump_) {
+    : QWidget(parent), controls_(CreateFormControls(this)), session_(pictureLog_, *this, pump_) {
     setWindowTitle(QStringLiteral("Korvanto"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setGeometry(kInitialClientGeometry);
+    setMinimumSize(MinimumClientSize(controls_));  // no control is ever cut off
+    new PictureMenu(this, pictureLog_, surface_);  // copy, save, print, full screen, about
     surface_.Resize(size(), devicePixelRatioF());
     surface_.setRepaintHandler([this] { repaint(); });
 
@@ -102,6 +110,7 @@ void Form1::setCentralAngleText(const std::string& text) {
 
 void Form1::presentChanges(bool immediately) {
     // Only what changed is repainted; a play frame reaches the screen before its wait begins.
+    surface_.BringUpToDate();
     if (immediately) {
         repaint(surface_.TakeDamage());
     } else {
@@ -141,12 +150,23 @@ void Form1::Form_Resize() {
 
 void Form1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    ForgetWhatTheControlsCover();
     // The first sizing comes at the size the pictures were made for: the reset wipes them, so
     // new ones would only cost their memory again.
     if (surface_.size() != size() || surface_.devicePixelRatio() != devicePixelRatioF()) {
         surface_.Resize(size(), devicePixelRatioF());
     }
+    pictureLog_.Forget();
     Form_Resize();
+}
+
+void Form1::ForgetWhatTheControlsCover() {
+    // Qt paints the window only where no opaque control covers it, and keeps that cover clipped
+    // to the size at which it last worked it out. QWidget::resize makes it work it out again; a
+    // resize by the window system does not, so after the window grows back Qt paints the picture
+    // over the parts of labels that lay beyond the old edge and never draws them again. Resizing
+    // to the size the window already has changes nothing else.
+    resize(size());
 }
 
 void Form1::showEvent(QShowEvent* event) {
@@ -184,6 +204,15 @@ void Form1::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+bool Form1::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+    if (WindowDestroyedByOthers(eventType, message, internalWinId())) {
+        // Gone from the screen for good: end as a close does, once any loops have unwound. Not
+        // from inside the toolkit's handling of this event, which goes on using the window.
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    }
+    return QWidget::nativeEvent(eventType, message, result);
+}
+
 // --- shape selection and deciding -----------------------------------------------------------
 
 bool Form1::overFreeClientArea(QPoint position) const {
@@ -199,8 +228,8 @@ void Form1::mousePressEvent(QMouseEvent* event) {
 }
 
 void Form1::mouseMoveEvent(QMouseEvent* event) {
-    const QPointF world = surface_.PixelToWorld(event->position());
-    session_.PointerMove(static_cast<float>(world.x()), static_cast<float>(world.y()));
+    const Point world = surface_.mapping().LogicalToWorld(ToPixelPoint(event->position()));
+    session_.PointerMove(static_cast<float>(world.x), static_cast<float>(world.y));
 }
 
 void Form1::mouseReleaseEvent(QMouseEvent*) {

@@ -1,10 +1,15 @@
+// SPDX-FileCopyrightText: 2026 The Korvanto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QWidget>
 
-#include "drawing/RasterSurface.h"
+#include "drawing/PictureLog.h"
 #include "lesson/LessonSession.h"
 #include "lesson/LessonView.h"
+#include "raster/QtPixels.h"
+#include "raster/RasterSurface.h"
 #include "ui/FormControls.h"
 #include "ui/QtEventPump.h"
 
@@ -21,6 +26,7 @@ class Form1 final : public QWidget, public LessonView {
     const FormControls& controls() const { return controls_; }
     const FigureState& state() const { return session_.state(); }
     const RasterSurface& surface() const { return surface_; }
+    const PictureLog& pictureLog() const { return pictureLog_; }
     bool isPlaying() const { return session_.isPlaying(); }
 
     // LessonView
@@ -41,6 +47,7 @@ class Form1 final : public QWidget, public LessonView {
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -51,6 +58,7 @@ class Form1 final : public QWidget, public LessonView {
     void Form_Load();
     void Form_Activate();
     void Form_Resize();
+    void ForgetWhatTheControlsCover();
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
@@ -64,6 +72,7 @@ class Form1 final : public QWidget, public LessonView {
     void Play(void (LessonSession::*command)());
 
     RasterSurface surface_;
+    PictureLog pictureLog_{surface_};  // the session draws through it, to be replayed
     FormControls controls_;
     QtEventPump pump_;
     LessonSession session_;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvanto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/FormControls.h"
 
 #include <QButtonGroup>
@@ -10,6 +13,7 @@
 #include "ui/CheckButton.h"
 #include "ui/JapaneseFonts.h"
 #include "ui/OptionButton.h"
+#include "ui/TextContrast.h"
 
 namespace korvanto {
 
@@ -43,6 +47,10 @@ void SetBackColor(QWidget* widget, QColor color) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, color);
     palette.setColor(QPalette::Button, color);
+    // Dark backs (the red of A's trail) take white text, so that captions read on a projector.
+    const QColor text = ReadableTextOn(color);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::ButtonText, text);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }
@@ -76,6 +84,8 @@ QScrollBar* MakeScrollBar(QWidget* form, QRect geometry, const char* accessibleN
     // Scroll bars invert their keys by default; the right arrow key should go where the right
     // arrow button goes.
     bar->setInvertedControls(false);
+    // No menu of its own, and a right click is not handed on to the window's menu either.
+    bar->setContextMenuPolicy(Qt::PreventContextMenu);
     return bar;
 }
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Korvanto developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Fails when a file of a core layer includes a header of a layer above it, or when a layer that
 # must build without Qt includes a Qt header. Run with -DSOURCE_DIR=<the src folder>.
 cmake_minimum_required(VERSION 3.25)
@@ -5,10 +8,11 @@ set(below_geometry "geometry")
 set(below_drawing "geometry;drawing")
 set(below_playback "geometry;drawing;playback")
 set(below_lesson "geometry;drawing;playback;lesson")
-set(without_qt "geometry;playback;lesson")
+set(below_raster "geometry;drawing;raster")
+set(without_qt "geometry;drawing;playback;lesson")
 
 set(faults "")
-foreach(layer geometry drawing playback lesson)
+foreach(layer geometry drawing raster playback lesson)
   file(GLOB_RECURSE files "${SOURCE_DIR}/${layer}/*.h" "${SOURCE_DIR}/${layer}/*.cpp")
   foreach(file ${files})
     file(STRINGS ${file} includes REGEX "^#include ")

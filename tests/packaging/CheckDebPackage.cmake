@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Korvanto developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package from the build tree into OUT and checks its name, its control fields
 # and its contents.
 #   cmake -DBUILD_DIR=... -DOUT=... -DAPP_ID=... -DVERSION=... -P CheckDebPackage.cmake
@@ -63,7 +66,10 @@ foreach(path
     ./usr/share/metainfo/${APP_ID}.metainfo.xml
     ./usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg
     ./usr/share/icons/hicolor/48x48/apps/${APP_ID}.png
-    ./usr/share/icons/hicolor/256x256/apps/${APP_ID}.png)
+    ./usr/share/icons/hicolor/256x256/apps/${APP_ID}.png
+    ./usr/share/doc/korvanto/copyright
+    ./usr/share/doc/korvanto/changelog.gz
+    ./usr/share/man/man1/korvanto.1.gz)
   string(FIND "${contents}" " ${path}\n" at)
   if(at EQUAL -1)
     fail("the package does not hold ${path}")

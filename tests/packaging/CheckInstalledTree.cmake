@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Korvanto developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build tree into STAGE/usr, as the package does, and checks that the program, its
 # desktop entry, icons and metainfo are there and name each other consistently.
 #   cmake -DBUILD_DIR=... -DSTAGE=... -DAPP_ID=... -DVERSION=... -P CheckInstalledTree.cmake

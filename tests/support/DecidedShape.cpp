@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvanto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "support/DecidedShape.h"
 
 #include <cmath>
@@ -65,6 +68,9 @@ DecidedRaster::DecidedRaster(QSize size, qreal devicePixelRatio, RasterSurface::
     : WithRaster{RasterSurface(size, devicePixelRatio, redraw)},
       DecidedLesson(WithRaster::surface, Shape::Preset(preset)) {
     controls.checked.fill(allTrails);
+    // As the window presents: the picture brought up to date, the damage left to be taken.
+    controls.onPresent = [this](bool) { WithRaster::surface.BringUpToDate(); };
+    WithRaster::surface.BringUpToDate();
 }
 
 }  // namespace korvanto::testing

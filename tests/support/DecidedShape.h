@@ -1,10 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Korvanto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QSize>
 
-#include "drawing/RasterSurface.h"
 #include "drawing/RecordingSurface.h"
 #include "lesson/LessonSession.h"
+#include "raster/RasterSurface.h"
 #include "support/FakeControls.h"
 #include "support/FakeEventPump.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvanto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "raster/QtPixels.h"
 #include "ui/CheckButton.h"
 #include "ui/Form1.h"
 #include "ui/OptionButton.h"
@@ -31,7 +35,9 @@ class WindowFixture : public ::testing::Test {
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
     }
 
-    QPointF PixelOf(double x, double y) const { return form->surface().WorldToPixel(x, y); }
+    QPointF PixelOf(double x, double y) const {
+        return ToQPointF(form->surface().mapping().WorldToLogical({x, y}));
+    }
 
     // Mouse events on the client area at exact (fractional) pixel positions.
     void SendMouse(QEvent::Type type, QPointF pixel, Qt::MouseButtons held) {

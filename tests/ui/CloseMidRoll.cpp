@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvanto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Closes the window during a wait of play loops nested one, two or three levels deep, the way
 // the program runs: the window on the stack of main, QApplication::exec. Exits with status 0 only
 // if the close waited for the loops to unwind, no frame was shown after it, the window then

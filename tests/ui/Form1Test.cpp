@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvanto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
@@ -283,7 +286,7 @@ TEST_F(PlaybackTest, ResetAfterPlayingKeepsTheTrailBoxesAndTheSpeed) {
 TEST_F(PlaybackTest, AResizeReturnsToTheInitialScreenFittedToTheNewSize) {
     Decide(2);
     c().hScroll1->setValue(120);
-    form->resize(600, 600);
+    form->resize(900, 900);
     ExpectInitialScreen();
     EXPECT_EQ(state().viewRight, 15);
     EXPECT_DOUBLE_EQ(state().viewTop, 16.0 * 0.8);
@@ -292,6 +295,8 @@ TEST_F(PlaybackTest, AResizeReturnsToTheInitialScreenFittedToTheNewSize) {
 
 TEST_F(PlaybackTest, AResizeToNothingWaitsForAUsableSize) {
     Decide(2);
+    // The minimum size keeps resize() from it, but a platform may still report an empty area.
+    form->setMinimumSize(0, 0);
     form->resize(0, 0);
     form->resize(829, 412);
     ExpectInitialScreen();

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvanto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <QClipboard>
 #include <QPushButton>
 
 #include "support/WindowFixture.h"
@@ -27,6 +31,13 @@ TEST_F(HighDpiTest, DrawsAtTheFullDeviceResolution) {
 
     const QImage grabbed = form->grab().toImage();
     EXPECT_EQ(grabbed.size(), QSize(829 * 2, 412 * 2));
+}
+
+TEST_F(HighDpiTest, CopiesThePictureAtTheDeviceResolution) {
+    QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier);
+    const QImage copied = QGuiApplication::clipboard()->image();
+    ASSERT_EQ(copied.size(), QSize(829 * 2, 412 * 2));
+    EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32), form->surface().visiblePicture());
 }
 
 }  // namespace

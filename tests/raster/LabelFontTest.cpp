@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvanto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
@@ -5,8 +8,8 @@
 #include <QImage>
 #include <QPainter>
 
-#include "drawing/RasterSurface.h"
 #include "drawing/SectorDrawing.h"
+#include "raster/GlyphMasks.h"
 
 namespace korvanto {
 namespace {
@@ -19,11 +22,7 @@ struct Rendered {
 };
 
 // The label drawn and measured as the surface does: on a 96 dpi picture, black on clear.
-Rendered Render(const QString& text, QFont::StyleStrategy strategy) {
-    QFont font;
-    font.setStyleStrategy(strategy);
-    font.setPointSizeF(20.0);
-    font.setFamily(QString::fromUtf8(kLabelFontName));
+Rendered Render(const QString& text, const QFont& font) {
     QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
     image.setDotsPerMeterX(3780);
     image.setDotsPerMeterY(3780);
@@ -47,8 +46,12 @@ TEST(LabelFontTest, TheSparedLookupsLeaveTheLabelsAsTheyWere) {
     for (const char* label : {"O", "A", "B"}) {
         SCOPED_TRACE(label);
         const QString text = QString::fromUtf8(label);
-        const Rendered plain = Render(text, QFont::PreferDefault);
-        const Rendered spared = Render(text, RasterSurface::kLabelStyleStrategy);
+        const QFont labelFont = FontOf(kLabelFontName, 20.0);
+        QFont merging = labelFont;
+        merging.setStyleStrategy(QFont::PreferDefault);
+        const Rendered plain = Render(text, merging);
+        const Rendered spared = Render(text, labelFont);
+        EXPECT_EQ(labelFont.styleStrategy(), kLabelStyleStrategy);
         EXPECT_EQ(spared.family, plain.family);
         EXPECT_EQ(spared.bounds, plain.bounds);
         EXPECT_EQ(spared.ascent, plain.ascent);

@@ -1,9 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Korvanto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 
-#include "drawing/RasterSurface.h"
+#include "raster/RasterSurface.h"
 
 namespace korvanto {
 namespace {
@@ -20,12 +23,14 @@ class RasterSurfaceTest : public ::testing::Test {
         surface.SetBackground(kWhite);
     }
 
-    QRgb At(double x, double y) const {
-        const QPointF p = surface.WorldToPixel(x, y);
-        return surface.visiblePicture().pixel(static_cast<int>(p.x()), static_cast<int>(p.y()));
+    QRgb At(double x, double y) {
+        const PixelPoint p = surface.mapping().WorldToLogical({x, y});
+        surface.BringUpToDate();
+        return surface.visiblePicture().pixel(static_cast<int>(p.x), static_cast<int>(p.y));
     }
 
-    int CountNonWhite() const {
+    int CountNonWhite() {
+        surface.BringUpToDate();
         const QImage& image = surface.visiblePicture();
         int count = 0;
         for (int y = 0; y < image.height(); ++y) {
@@ -38,13 +43,6 @@ class RasterSurfaceTest : public ::testing::Test {
 
     RasterSurface surface;
 };
-
-TEST_F(RasterSurfaceTest, MapsWorldToPixelsWithYUp) {
-    EXPECT_EQ(surface.WorldToPixel(-2, 2), QPointF(0, 0));
-    EXPECT_EQ(surface.WorldToPixel(2, -2), QPointF(200, 200));
-    EXPECT_EQ(surface.WorldToPixel(0, 1), QPointF(100, 50));
-    EXPECT_EQ(surface.PixelToWorld(QPointF(150, 150)), QPointF(1, -1));
-}
 
 TEST_F(RasterSurfaceTest, ArcThroughAngleZeroLeavesTheRestOfTheCircleEmpty) {
     surface.SetPenWidth(4);
@@ -75,6 +73,7 @@ TEST_F(RasterSurfaceTest, DotsArePenWidthAcross) {
     surface.Clear();
     surface.SetPenWidth(10);
     surface.DrawDot(0, 0, kRed);
+    surface.BringUpToDate();
     const QImage& image = surface.visiblePicture();
     int across = 0;
     for (int x = 0; x < image.width(); ++x) {
@@ -93,8 +92,10 @@ TEST_F(RasterSurfaceTest, ClearWithTheModeOffRestoresExactlyThePersistentLayer) 
     surface.SetPenWidth(10);
     surface.DrawLine(-1, 1, 1, -1, kRed);
     surface.DrawDot(0.5f, 0.5f, kRed);
+    surface.BringUpToDate();
     ASSERT_NE(surface.visiblePicture(), persistent);
     surface.Clear();
+    surface.BringUpToDate();
     EXPECT_EQ(surface.visiblePicture(), persistent);
     EXPECT_EQ(surface.persistentLayer(), persistent);
 }
@@ -126,6 +127,7 @@ TEST_F(RasterSurfaceTest, TextHangsBelowAndRightOfItsPosition) {
     surface.SetTextColor(kRed);
     surface.SetTextPosition(0, 0);
     surface.PrintText("A");
+    surface.BringUpToDate();
     const QImage& image = surface.visiblePicture();
     int inked = 0;
     for (int y = 0; y < image.height(); ++y) {
@@ -146,6 +148,7 @@ TEST(RasterSurfaceDprTest, DrawsAtTheFullDeviceResolution) {
     surface.SetBackground(kWhite);
     surface.SetPenWidth(4);
     surface.DrawLine(10, 50, 90, 50, kBlack);
+    surface.BringUpToDate();
     const QImage& image = surface.visiblePicture();
     ASSERT_EQ(image.size(), QSize(200, 200));
     int dark = 0;

@@ -1,9 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Korvanto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <ostream>
 
-#include "drawing/RasterSurface.h"
+#include "raster/RasterSurface.h"
 
 namespace korvanto {
 namespace {
@@ -29,7 +32,7 @@ void DrawIntoTheLayer(RasterSurface& s) {
 void DrawOverItLookedAt(RasterSurface& s) {
     s.SetPenWidth(6);
     s.DrawLine(-1, 1, 1, -1, kRed);
-    (void)s.visiblePicture();
+    s.BringUpToDate();
 }
 
 void DrawOverItNotLookedAt(RasterSurface& s) {
@@ -57,11 +60,13 @@ TEST_P(RasterSurfaceWipeTest, LeavesBothPicturesPlainAfterAnyDrawing) {
     WipeWithAPersistentClear(surface);
     GetParam().draw(surface);
     GetParam().wipe(surface);
+    surface.BringUpToDate();
     QImage plain(surface.visiblePicture().size(), QImage::Format_RGB32);
     plain.fill(Qt::white);
     EXPECT_EQ(surface.visiblePicture(), plain);
     EXPECT_EQ(surface.persistentLayer(), plain);
     surface.Clear();
+    surface.BringUpToDate();
     EXPECT_EQ(surface.visiblePicture(), plain) << "after a clear back to the layer";
 }
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvanto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "drawing/RasterSurface.h"
+#include "raster/RasterSurface.h"
 #include "support/DecidedShape.h"
 
 namespace korvanto {

@@ -1,0 +1,17 @@
+// SPDX-FileCopyrightText: 2026 The Korvanto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+
+namespace korvanto {
+
+// Handles --help and --version, and refuses everything else, before any display is touched.
+// Returns the exit status when the program should end here, nothing when it should go on and
+// open its window.
+std::optional<int> HandleCommandLine(int argc, const char* const* argv, std::ostream& out,
+                                     std::ostream& err);
+
+}  // namespace korvanto

@@ -1,0 +1,157 @@
+// SPDX-FileCopyrightText: 2026 The Korvanto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/PictureExport.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+#include "drawing/PictureLog.h"
+#include "raster/PainterSurface.h"
+#include "raster/RasterSurface.h"
+
+namespace korvanto {
+
+namespace {
+
+// Points per logical pixel: the vector pages are as large as the window on a 96 dpi screen.
+constexpr double kPointsPerPixel = 72.0 / 96.0;
+
+}  // namespace
+
+QImage PictureExport::Image() const {
+    return surface_.visiblePicture().copy();
+}
+
+QSizeF PictureExport::LogicalSize() const {
+    return QSizeF(surface_.size());
+}
+
+void PictureExport::Paint(QPainter& painter, QRectF target) const {
+    const QSizeF size = LogicalSize();
+    if (size.isEmpty() || target.isEmpty()) {
+        return;
+    }
+    const double scale = std::min(target.width() / size.width(), target.height() / size.height());
+    painter.save();
+    painter.translate(target.center() - QPointF(size.width(), size.height()) * scale / 2.0);
+    painter.scale(scale, scale);
+    painter.setClipRect(QRectF(QPointF(0, 0), size));
+    PainterSurface surface(painter, surface_.size());
+    log_.Replay(surface);
+    painter.restore();
+}
+
+void PictureExport::Print(QPrinter& printer) const {
+    // The painter's origin is the corner of the printable area.
+    const QRect printable = printer.pageLayout().paintRectPixels(printer.resolution());
+    QPainter painter(&printer);
+    Paint(painter, QRectF(QPointF(0, 0), QSizeF(printable.size())));
+}
+
+bool PictureExport::FormatOfName(const QString& path, Format& format) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("png")) {
+        format = Format::Png;
+    } else if (suffix == QLatin1String("svg")) {
+        format = Format::Svg;
+    } else if (suffix == QLatin1String("pdf")) {
+        format = Format::Pdf;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool PictureExport::Write(QIODevice& device, Format format) const {
+    const QSizeF size = LogicalSize();
+    switch (format) {
+        case Format::Png:
+            return Image().save(&device, "PNG");
+        case Format::Svg: {
+            QSvgGenerator svg;
+            svg.setOutputDevice(&device);
+            svg.setSize(size.toSize());
+            svg.setViewBox(QRectF(QPointF(0, 0), size));
+            svg.setResolution(96);
+            svg.setTitle(QStringLiteral("Korvanto"));
+            svg.setDescription(QStringLiteral("扇形の転がり"));
+            QPainter painter;
+            if (!painter.begin(&svg)) {
+                return false;
+            }
+            Paint(painter, QRectF(QPointF(0, 0), size));
+            return painter.end();
+        }
+        case Format::Pdf: {
+            QPdfWriter pdf(&device);
+            pdf.setCreator(QStringLiteral("Korvanto"));
+            pdf.setTitle(QStringLiteral("扇形の転がり"));
+            pdf.setPageLayout(QPageLayout(
+                QPageSize(size * kPointsPerPixel, QPageSize::Point, {}, QPageSize::ExactMatch),
+                QPageLayout::Portrait, QMarginsF()));
+            QPainter painter;
+            if (!painter.begin(&pdf)) {
+                return false;
+            }
+            const QRectF page = pdf.pageLayout().paintRectPixels(pdf.resolution());
+            Paint(painter, QRectF(QPointF(0, 0), page.size()));
+            return painter.end();
+        }
+    }
+    return false;
+}
+
+QString PictureExport::Save(const QString& path, Format format) const {
+    const QString name = QFileInfo(path).fileName();
+    // Made in memory first: the SVG and PDF writers pass over short writes, which is how a
+    // full disk shows, so the file gets one write whose count can be checked.
+    QByteArray data;
+    {
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::WriteOnly);
+        if (!Write(buffer, format)) {
+            return QStringLiteral("「%1」を保存できませんでした。\n画像を作れませんでした。")
+                .arg(name);
+        }
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return QStringLiteral(
+                   "「%1」を保存できませんでした。\nこの場所には書き込めません（%2）。\n"
+                   "別の保存先を選んでください。")
+            .arg(name, file.errorString());
+    }
+    const qint64 written = file.write(data);
+    bool failed = true;
+    QString reason;
+    if (written != data.size() || !file.flush()) {
+        reason = file.error() != QFileDevice::NoError
+                     ? file.errorString()
+                     : QStringLiteral("%1 バイトのうち %2 バイトしか書き込めませんでした")
+                           .arg(data.size())
+                           .arg(std::max<qint64>(written, 0));
+        file.cancelWriting();  // the half-written temporary file goes
+    } else if (!file.commit()) {
+        reason = file.errorString();
+    } else {
+        failed = false;
+    }
+    if (failed) {
+        return QStringLiteral(
+                   "「%1」を保存できませんでした。\n書き込みの途中で失敗しました"
+                   "（%2）。ディスクがいっぱいかもしれません。\nファイルは作られて"
+                   "いません。")
+            .arg(name, reason);
+    }
+    return {};
+}
+
+}  // namespace korvanto

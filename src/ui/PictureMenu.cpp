@@ -1,0 +1,200 @@
+// SPDX-FileCopyrightText: 2026 The Korvanto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/PictureMenu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStandardPaths>
+#include <QStyleHints>
+#include <QWidget>
+
+#include "ui/AboutDialog.h"
+
+namespace korvanto {
+
+PictureMenu::PictureMenu(QWidget* window, const PictureLog& log, const RasterSurface& surface)
+    : QObject(window), window_(window), export_(log, surface), menu_(new QMenu(window)) {
+    copy_ = AddAction(QStringLiteral("画像をコピー"), QKeySequence(Qt::CTRL | Qt::Key_C),
+                      &PictureMenu::CopyPicture);
+    save_ = AddAction(QStringLiteral("画像を保存…"), QKeySequence(Qt::CTRL | Qt::Key_S),
+                      &PictureMenu::SavePicture);
+    print_ = AddAction(QStringLiteral("印刷…"), QKeySequence(Qt::CTRL | Qt::Key_P),
+                       &PictureMenu::PrintPicture);
+    menu_->addSeparator();
+    fullScreen_ = AddAction(QStringLiteral("全画面表示"), QKeySequence(Qt::Key_F11),
+                            &PictureMenu::ToggleFullScreen);
+    fullScreen_->setCheckable(true);
+    menu_->addSeparator();
+    about_ = AddAction(QStringLiteral("このプログラムについて"), QKeySequence(Qt::Key_F1),
+                       &PictureMenu::ShowAbout);
+
+    // Esc only while full screen, so that it takes no key from anything else.
+    leaveFullScreen_ = new QAction(this);
+    leaveFullScreen_->setShortcut(QKeySequence(Qt::Key_Escape));
+    leaveFullScreen_->setEnabled(false);
+    connect(leaveFullScreen_, &QAction::triggered, this, &PictureMenu::LeaveFullScreen);
+    window_->addAction(leaveFullScreen_);
+
+    pressAndHold_.setSingleShot(true);
+    pressAndHold_.setInterval(QGuiApplication::styleHints()->mousePressAndHoldInterval());
+    connect(&pressAndHold_, &QTimer::timeout, this, [this] { ShowMenu(pressedAt_); });
+
+    saveFolder_ = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!QDir(saveFolder_).exists()) {
+        saveFolder_ = QDir::homePath();
+    }
+    window_->installEventFilter(this);
+}
+
+QAction* PictureMenu::AddAction(const QString& text, QKeySequence key,
+                                void (PictureMenu::*command)()) {
+    auto* action = new QAction(text, this);
+    action->setShortcut(key);
+    connect(action, &QAction::triggered, this, [this, command] { (this->*command)(); });
+    window_->addAction(action);
+    menu_->addAction(action);
+    return action;
+}
+
+bool PictureMenu::OverPicture(QPoint position) const {
+    return window_->rect().contains(position) && window_->childAt(position) == nullptr;
+}
+
+void PictureMenu::ShowMenu(QPoint globalPosition) {
+    pressAndHold_.stop();
+    menu_->popup(globalPosition);
+}
+
+bool PictureMenu::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != window_) {
+        return false;
+    }
+    switch (event->type()) {
+        case QEvent::ContextMenu: {
+            auto* e = static_cast<QContextMenuEvent*>(event);
+            if (e->reason() == QContextMenuEvent::Keyboard) {
+                ShowMenu(window_->mapToGlobal(window_->rect().center()));
+                return true;
+            }
+            if (OverPicture(e->pos())) {
+                ShowMenu(e->globalPos());
+                return true;
+            }
+            return false;
+        }
+        case QEvent::MouseButtonPress: {
+            // A finger held still on the picture asks for the menu; the press itself goes on
+            // to the window as any press does.
+            auto* e = static_cast<QMouseEvent*>(event);
+            const bool touch = e->pointingDevice() != nullptr &&
+                               e->pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen;
+            if (touch && OverPicture(e->position().toPoint())) {
+                pressedAt_ = e->globalPosition().toPoint();
+                pressAndHold_.start();
+            }
+            return false;
+        }
+        case QEvent::MouseMove: {
+            auto* e = static_cast<QMouseEvent*>(event);
+            if (pressAndHold_.isActive() &&
+                (e->globalPosition().toPoint() - pressedAt_).manhattanLength() >
+                    QApplication::startDragDistance()) {
+                pressAndHold_.stop();  // a drag, not a hold
+            }
+            return false;
+        }
+        case QEvent::MouseButtonRelease:
+            pressAndHold_.stop();
+            return false;
+        case QEvent::WindowStateChange:
+            FollowWindowState();
+            return false;
+        default:
+            return false;
+    }
+}
+
+void PictureMenu::CopyPicture() {
+    QGuiApplication::clipboard()->setImage(export_.Image());
+}
+
+void PictureMenu::SavePicture() {
+    const QString png = QStringLiteral("PNG 画像 (*.png)");
+    const QString svg = QStringLiteral("SVG 画像 (*.svg)");
+    const QString pdf = QStringLiteral("PDF 文書 (*.pdf)");
+    QString filter = png;
+    QString path = QFileDialog::getSaveFileName(
+        window_, QStringLiteral("画像を保存"), QDir(saveFolder_).filePath("korvanto.png"),
+        png + QStringLiteral(";;") + svg + QStringLiteral(";;") + pdf, &filter);
+    if (path.isEmpty()) {
+        return;
+    }
+    PictureExport::Format format = PictureExport::Format::Png;
+    if (!PictureExport::FormatOfName(path, format)) {
+        // No known suffix: the chosen kind decides, and names the file.
+        format = filter == svg   ? PictureExport::Format::Svg
+                 : filter == pdf ? PictureExport::Format::Pdf
+                                 : PictureExport::Format::Png;
+        path += format == PictureExport::Format::Svg   ? QStringLiteral(".svg")
+                : format == PictureExport::Format::Pdf ? QStringLiteral(".pdf")
+                                                       : QStringLiteral(".png");
+    }
+    saveFolder_ = QFileInfo(path).absolutePath();
+    const QString problem = export_.Save(path, format);
+    if (!problem.isEmpty()) {
+        QMessageBox::warning(window_, QStringLiteral("画像を保存"), problem);
+    }
+}
+
+void PictureMenu::PrintPicture() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Korvanto"));
+    const QSizeF size = export_.LogicalSize();
+    printer.setPageOrientation(size.width() > size.height() ? QPageLayout::Landscape
+                                                            : QPageLayout::Portrait);
+    QPrintDialog dialog(&printer, window_);
+    dialog.setWindowTitle(QStringLiteral("印刷"));
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    export_.Print(printer);
+}
+
+void PictureMenu::ToggleFullScreen() {
+    // A change of size: the window returns to its initial screen, as with any resize.
+    window_->setWindowState(window_->windowState() ^ Qt::WindowFullScreen);
+    FollowWindowState();
+}
+
+void PictureMenu::LeaveFullScreen() {
+    window_->setWindowState(window_->windowState() & ~Qt::WindowFullScreen);
+    FollowWindowState();
+}
+
+void PictureMenu::FollowWindowState() {
+    const bool full = window_->windowState().testFlag(Qt::WindowFullScreen);
+    fullScreen_->setChecked(full);
+    leaveFullScreen_->setEnabled(full);
+}
+
+void PictureMenu::ShowAbout() {
+    if (aboutDialog_ == nullptr) {
+        aboutDialog_ = new AboutDialog(window_);
+    }
+    aboutDialog_->show();
+    aboutDialog_->raise();
+    aboutDialog_->activateWindow();
+}
+
+}  // namespace korvanto

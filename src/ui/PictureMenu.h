@@ -1,0 +1,66 @@
+// SPDX-FileCopyrightText: 2026 The Korvanto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QTimer>
+
+#include "ui/PictureExport.h"
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace korvanto {
+
+class AboutDialog;
+
+// The commands that take the picture out of the program, with their shortcuts on the window
+// and a context menu on the picture: a right click, or a long press of a finger.
+class PictureMenu final : public QObject {
+    Q_OBJECT
+  public:
+    PictureMenu(QWidget* window, const PictureLog& log, const RasterSurface& surface);
+
+    QMenu* menu() const { return menu_; }
+    QAction* copyAction() const { return copy_; }
+    QAction* saveAction() const { return save_; }
+    QAction* printAction() const { return print_; }
+    QAction* fullScreenAction() const { return fullScreen_; }
+    QAction* aboutAction() const { return about_; }
+    AboutDialog* aboutDialog() const { return aboutDialog_; }
+
+    void CopyPicture();
+    void SavePicture();
+    void PrintPicture();
+    void ToggleFullScreen();
+    void LeaveFullScreen();
+    void ShowAbout();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    QAction* AddAction(const QString& text, QKeySequence key, void (PictureMenu::*command)());
+    bool OverPicture(QPoint position) const;
+    void ShowMenu(QPoint globalPosition);
+    void FollowWindowState();
+
+    QWidget* window_;
+    PictureExport export_;
+    QMenu* menu_;
+    QAction* copy_;
+    QAction* save_;
+    QAction* print_;
+    QAction* fullScreen_;
+    QAction* leaveFullScreen_;
+    QAction* about_;
+    AboutDialog* aboutDialog_ = nullptr;
+    QTimer pressAndHold_;
+    QPoint pressedAt_;  // of the finger that may be held, global
+    QString saveFolder_;
+};
+
+}  // namespace korvanto

@@ -1,0 +1,34 @@
+# SPDX-FileCopyrightText: 2026 The Korvanto developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Runs the program as a whole process with ARGS (a ;-list) in an environment without any display,
+# plus ENV (a ;-list of NAME=VALUE), and checks its exit status, its output and that it says any
+# error in exactly one line.
+#   cmake -DPROGRAM=... -DARGS=... -DENV=... -DSTATUS=... -DOUT=regex -DERR=regex
+#         -P CommandLineCase.cmake
+
+foreach(name DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM)
+  unset(ENV{${name}})
+endforeach()
+foreach(assignment IN LISTS ENV)
+  string(REGEX MATCH "^([^=]+)=(.*)$" _ "${assignment}")
+  set(ENV{${CMAKE_MATCH_1}} "${CMAKE_MATCH_2}")
+endforeach()
+
+execute_process(COMMAND ${PROGRAM} ${ARGS}
+  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status TIMEOUT 30)
+
+set(problems "")
+if(NOT status STREQUAL STATUS)
+  string(APPEND problems "\n  exit status ${status}, expected ${STATUS}")
+endif()
+if(NOT out MATCHES "${OUT}")
+  string(APPEND problems "\n  standard output does not match '${OUT}'")
+endif()
+if(NOT err MATCHES "${ERR}")
+  string(APPEND problems "\n  standard error does not match '${ERR}'")
+endif()
+if(problems)
+  message(FATAL_ERROR "korvanto ${ARGS} (${ENV}):${problems}\n"
+    "--- standard output:\n${out}--- standard error:\n${err}")
+endif()

@@ -1,0 +1,120 @@
+// SPDX-FileCopyrightText: 2026 The Korvanto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The controls of the page and what the lesson sees of them.
+const page = {
+  events,
+  surface,
+  state: null,
+  frames: null,  // steps of the frames presented, while a test collects them
+  frameTimes: null,
+  bars: {},
+
+  viewport() {
+    return { width: window.innerWidth, height: window.innerHeight };
+  },
+  report(state) { this.state = state; },
+
+  init() {
+    const $ = (id) => document.getElementById(id);
+    surface.init($('picture'));
+
+    // Same order as the lesson's Control.
+    this.controls = ['Command1', 'Command2', 'Command4', 'Command5', 'HScroll1', 'HScroll2',
+      'Label2', 'Option1_0', 'Option1_1', 'Option1_2', 'Option1_3', 'Check1_0', 'Check1_1',
+      'Check1_2', 'Check1_3'].map($);
+    this.options = [0, 1, 2, 3].map((i) => $(`Option1_${i}`).querySelector('input'));
+    this.checks = [0, 1, 2, 3].map((i) => $(`Check1_${i}`).querySelector('input'));
+    this.texts = { 1: $('Text1'), 2: $('Text2') };
+
+    const commands = { Command1: 1, Command2: 2, Command3: 3, Command4: 4, Command5: 5 };
+    for (const [id, kind] of Object.entries(commands)) {
+      $(id).addEventListener('click', () => events.push({ kind }));
+    }
+    this.options.forEach((input, i) => {
+      input.addEventListener('click', () => events.push({ kind: 10, a: i }));
+    });
+    // The box shows its tick at once; the drawing follows it when the lesson takes the tick (at
+    // delay 0 only after the roll, as on the desktop).
+    this.ticks = [false, false, false, false];
+    this.checks.forEach((input, i) => {
+      input.addEventListener('click', () => {
+        events.push({ local: () => { this.ticks[i] = !this.ticks[i]; } });
+      });
+    });
+    this.bars.step = new ScrollBar($('HScroll1'), {
+      min: 0, max: 360, value: 0, arrowStep: 1, pageStep: 1,
+      // Applied when the lesson takes it: a key pressed during a wait moves from the value the
+      // bar has then.
+      request: ({ by, to }) => events.push(to !== undefined ? { kind: 20, a: to } : { kind: 21, a: by }),
+    });
+    // The delay in milliseconds: 30 at the left, 0 at the right. Nothing handles its change.
+    this.bars.speed = new ScrollBar($('HScroll2'), {
+      min: 30, max: 0, value: 15, arrowStep: 10, pageStep: 1,
+      request: (move) => events.push({
+        local: () => this.bars.speed.show(this.bars.speed.resolve(this.bars.speed.value, move)),
+      }),
+    });
+
+    const picture = $('picture');
+    let pressed = null;
+    const at = (event) => {
+      const box = picture.getBoundingClientRect();
+      return { a: event.clientX - box.left, b: event.clientY - box.top };
+    };
+    picture.addEventListener('pointerdown', (event) => {
+      if (!event.isPrimary || pressed !== null) return;
+      event.preventDefault();
+      pressed = event.pointerId;
+      try {
+        picture.setPointerCapture(event.pointerId);
+      } catch (e) {
+        // A pointer that is already gone cannot be captured; its release still comes.
+      }
+      events.push({ kind: 30, ...at(event) });
+    });
+    picture.addEventListener('pointermove', (event) => {
+      if (event.pointerId === pressed) events.push({ kind: 31, ...at(event) });
+    });
+    const release = (event) => {
+      if (event.pointerId !== pressed) return;
+      pressed = null;
+      events.push({ kind: 32, ...at(event) });
+    };
+    for (const type of ['pointerup', 'pointercancel', 'lostpointercapture']) {
+      picture.addEventListener(type, release);
+    }
+    picture.addEventListener('contextmenu', (event) => event.preventDefault());
+    // No gestures from a finger on the picture: a fling the browser saw there would swallow the
+    // next tap on a button.
+    for (const type of ['touchstart', 'touchmove']) {
+      picture.addEventListener(type, (event) => event.preventDefault(), { passive: false });
+    }
+    window.addEventListener('resize', () => events.push({ kind: 40 }));
+  },
+
+  // --- what the lesson reads and sets ---
+  view: {
+    trailChecked(i) { return page.ticks[i]; },
+    speed() { return page.bars.speed.value; },
+    setStepBar(value) { page.bars.step.show(value); },
+    setText(which, text) { page.texts[which].value = text; },
+    optionSelected(i) { return page.options[i].checked; },
+    deselectOptions() { for (const o of page.options) o.checked = false; },
+    setVisible(control, visible) {
+      const element = page.controls[control];
+      if (element.hidden === !visible) return;
+      element.hidden = !visible;
+      // A bar laid out while hidden has no width to place its thumb in.
+      for (const bar of Object.values(page.bars)) {
+        if (bar.element === element && visible) bar.show(bar.value);
+      }
+    },
+    presented(step, immediately) {
+      if (immediately && page.frames) {
+        page.frames.push(step);
+        page.frameTimes.push(performance.now());
+      }
+    },
+  },
+};

@@ -1,0 +1,86 @@
+// SPDX-FileCopyrightText: 2026 The Korvanto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+'use strict';
+// The page's queue of events for the lesson. Handlers only push; the lesson takes the events
+// when it is idle (through korvanto_dispatch) or from inside a wait, where they run nested.
+// Changes that no handler of the lesson follows (a tick of a trail box, the speed bar) queue as
+// `local` functions, applied in their turn as the lesson takes the events around them.
+const events = {
+  queue: [],
+  module: null,
+  busy: true,  // until the lesson has started
+  wake: null,
+  yields: [],
+  channel: new MessageChannel(),
+  failed: false,
+
+  push(event) {
+    const last = this.queue[this.queue.length - 1];
+    // Only the latest pointer position and the latest viewport matter.
+    if (last && last.kind === event.kind && (event.kind === 31 || event.kind === 40)) {
+      this.queue[this.queue.length - 1] = event;
+    } else {
+      this.queue.push(event);
+    }
+    if (this.wake) {
+      const wake = this.wake;
+      this.wake = null;
+      wake();
+    }
+    this.kick();
+  },
+  take() {
+    while (this.queue.length > 0 && this.queue[0].local) this.queue.shift().local();
+    return this.queue.shift();
+  },
+  pending() { return this.queue.length > 0; },
+
+  // Runs the queued events' handlers unless the lesson is busy (it takes them itself then).
+  kick() {
+    if (this.busy || !this.module || this.failed || this.queue.length === 0) return;
+    this.run(() => this.module.ccall('korvanto_dispatch', null, [], [], { async: true }));
+  },
+  run(call) {
+    this.busy = true;
+    let done;
+    try {
+      done = Promise.resolve(call());
+    } catch (error) {
+      done = Promise.reject(error);
+    }
+    return done.then(() => {
+      this.busy = false;
+      this.kick();
+    }, (error) => {
+      // A fault in the lesson must not leave the page half-working and throwing on every event.
+      this.failed = true;
+      console.warn('Korvanto stopped:', error);
+    });
+  },
+
+  // Resolves after `ms` milliseconds, or at once when an event is queued.
+  waitForEvent(ms) {
+    return new Promise((resolve) => {
+      const timer = setTimeout(() => {
+        this.wake = null;
+        resolve();
+      }, ms);
+      this.wake = () => {
+        clearTimeout(timer);
+        resolve();
+      };
+    });
+  },
+  // One turn of the browser's event loop without the clamping of zero-delay timers.
+  yieldOnce() {
+    return new Promise((resolve) => {
+      this.yields.push(resolve);
+      this.channel.port2.postMessage(0);
+    });
+  },
+};
+events.channel.port1.onmessage = () => {
+  const resolve = events.yields.shift();
+  if (resolve) resolve();
+};

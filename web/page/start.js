@@ -1,0 +1,47 @@
+// SPDX-FileCopyrightText: 2026 The Korvanto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+'use strict';
+(function () {
+  if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function' ||
+      typeof createKorvanto !== 'function') {
+    document.getElementById('form').hidden = true;
+    document.getElementById('picture').hidden = true;
+    document.getElementById('no-wasm').hidden = false;
+    return;
+  }
+  page.init();
+  // What the tests drive and read; nothing in the page depends on it.
+  window.korvanto = {
+    page,
+    state: () => page.state,
+    idle: () => !events.busy && events.queue.length === 0,
+    collectFrames() {
+      page.frames = [];
+      page.frameTimes = [];
+    },
+    stopCollecting() {
+      page.frames = null;
+      page.frameTimes = null;
+    },
+    frames: () => page.frames,
+    frameTimes: () => page.frameTimes,
+    startRecording() { page.module.ccall('korvanto_start_recording', null, [], []); },
+    takeRecording() { return page.module.ccall('korvanto_take_recording', 'string', [], []); },
+  };
+  createKorvanto({ page }).then((module) => {
+    page.module = module;
+    events.module = module;
+    const { width, height } = page.viewport();
+    events.busy = false;
+    events.run(() => module.ccall('korvanto_start', null, ['number', 'number', 'number'],
+      [width, height, window.devicePixelRatio || 1], { async: true }))
+      .then(() => {
+        window.korvanto.startedAt = performance.now();
+        window.korvanto.started = true;
+        requestAnimationFrame(() => { window.korvanto.shownAt = performance.now(); });
+      });
+  }, (error) => {
+    console.warn('Korvanto could not start:', error);
+  });
+})();

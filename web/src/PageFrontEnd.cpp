@@ -1,0 +1,150 @@
+// SPDX-FileCopyrightText: 2026 The Korvanto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "PageFrontEnd.h"
+
+#include <emscripten/emscripten.h>
+
+#include "CallLog.h"
+
+namespace {
+
+// The bodies are JavaScript.
+// clang-format off
+
+EM_JS(double, js_device_pixel_ratio, (), { return window.devicePixelRatio || 1; });
+EM_JS(int, js_viewport_width, (), { return Module.page.viewport().width; });
+EM_JS(int, js_viewport_height, (), { return Module.page.viewport().height; });
+EM_JS(void, js_report_state,
+      (int mode, int dragState, int step, double startAngle, double rollStartStep,
+       double centralAngle, double ax, double ay, int playing, double left, double top,
+       double right, double bottom),
+      {
+          Module.page.report({
+              mode : mode ? 'decided' : 'setup',
+              dragState : dragState,
+              step : step,
+              startAngle : startAngle,
+              rollStartStep : rollStartStep,
+              centralAngle : centralAngle,
+              a : [ ax, ay ],
+              playing : Boolean(playing),
+              view : {left : left, top : top, right : right, bottom : bottom}
+          });
+      });
+
+// clang-format on
+
+}  // namespace
+
+namespace korvanto {
+
+PageFrontEnd::PageFrontEnd(int cssWidth, int cssHeight, double devicePixelRatio)
+    : view_(
+          [this] {
+              session_.StepBarChanged();
+              ReportState();
+          },
+          [this] { surface_.Present(); }),
+      pump_([this](const PageEvent& event) { Dispatch(event); }),
+      session_(tee_, view_, pump_) {
+    surface_.Resize(cssWidth, cssHeight, devicePixelRatio);
+}
+
+void PageFrontEnd::Start() {
+    session_.Load();
+    if (surface_.cssWidth() > 0 && surface_.cssHeight() > 0) {
+        session_.Reset();
+    }
+    session_.Activate();
+    ReportState();
+}
+
+void PageFrontEnd::Resize(int cssWidth, int cssHeight, double devicePixelRatio) {
+    surface_.Resize(cssWidth, cssHeight, devicePixelRatio);
+    // With no area there is no view window to fit; the next usable size resets.
+    if (cssWidth > 0 && cssHeight > 0) {
+        session_.Reset();
+    }
+}
+
+void PageFrontEnd::Dispatch(const PageEvent& event) {
+    using Kind = PageEvent::Kind;
+    // A click queued during a wait may reach a control that a reset or deciding hid meanwhile.
+    const auto shown = [this](Control c) { return view_.controlVisible(c); };
+    switch (event.kind) {
+        case Kind::Command1:
+            if (shown(Control::Command1)) session_.Decide();
+            break;
+        case Kind::Command2:
+            if (shown(Control::Command2)) session_.RollToEnd();
+            break;
+        case Kind::Command3:
+            session_.Reset();
+            break;
+        case Kind::Command4:
+            if (shown(Control::Command4)) session_.RollBackToPhaseStart();
+            break;
+        case Kind::Command5:
+            if (shown(Control::Command5)) session_.RollToPhaseEnd();
+            break;
+        case Kind::Option1: {
+            const int index = static_cast<int>(event.a);
+            if (index >= 0 && index < 4 &&
+                shown(static_cast<Control>(static_cast<int>(Control::Option1_0) + index))) {
+                session_.OptionSelected();
+            }
+            break;
+        }
+        case Kind::StepBarTo:
+            if (shown(Control::HScroll1)) view_.setStepBarValue(static_cast<int>(event.a));
+            break;
+        case Kind::StepBarBy:
+            if (shown(Control::HScroll1)) {
+                view_.setStepBarValue(view_.stepBarValue() + static_cast<int>(event.a));
+            }
+            break;
+        case Kind::PointerDown:
+            session_.PointerDown();
+            break;
+        case Kind::PointerMove: {
+            double x = 0.0;
+            double y = 0.0;
+            surface_.PixelToWorld(event.a, event.b, x, y);
+            session_.PointerMove(static_cast<float>(x), static_cast<float>(y));
+            break;
+        }
+        case Kind::PointerUp:
+            session_.PointerUp();
+            break;
+        case Kind::Resize:
+            Resize(js_viewport_width(), js_viewport_height(), js_device_pixel_ratio());
+            break;
+    }
+    ReportState();
+}
+
+void PageFrontEnd::ReportState() {
+    const FigureState& s = session_.state();
+    js_report_state(session_.mode() == LessonMode::Decided, static_cast<int>(s.dragState), s.step,
+                    s.startAngle, s.rollStartStep, s.centralAngle, s.figure.a.x, s.figure.a.y,
+                    session_.isPlaying(), s.viewLeft, s.viewTop, s.viewRight, s.viewBottom);
+}
+
+void PageFrontEnd::StartRecording() {
+    recording_ =
+        std::make_unique<RecordingSurface>(surface_.ClientWidth(), surface_.ClientHeight());
+    tee_.attach(recording_.get());
+}
+
+std::string PageFrontEnd::TakeRecording() {
+    tee_.attach(nullptr);
+    if (!recording_) {
+        return {};
+    }
+    std::string log = CallLogText(recording_->calls());
+    recording_.reset();
+    return log;
+}
+
+}  // namespace korvanto

@@ -1,0 +1,47 @@
+// SPDX-FileCopyrightText: 2026 The Korvanto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "PageEventPump.h"
+#include "PageEvents.h"
+#include "PageView.h"
+#include "PixelSurface.h"
+#include "TeeSurface.h"
+#include "drawing/RecordingSurface.h"
+#include "lesson/LessonSession.h"
+
+namespace korvanto {
+
+// The page as the lesson's window: it owns the surface, the view of the controls and the event
+// pump, starts the lesson and turns the page's queued events into the lesson's handlers.
+class PageFrontEnd {
+  public:
+    PageFrontEnd(int cssWidth, int cssHeight, double devicePixelRatio);
+
+    // Load, the first sizing, the first activation.
+    void Start();
+    // Runs the handlers of every queued event (the page calls it whenever C++ is idle).
+    void DispatchQueued() { pump_.DispatchQueued(); }
+
+    // From now on every surface call is also recorded, until the log is taken.
+    void StartRecording();
+    std::string TakeRecording();
+
+  private:
+    void Dispatch(const PageEvent& event);
+    void Resize(int cssWidth, int cssHeight, double devicePixelRatio);
+    void ReportState();
+
+    PixelSurface surface_;
+    TeeSurface tee_{surface_};
+    std::unique_ptr<RecordingSurface> recording_;
+    PageView view_;
+    PageEventPump pump_;
+    LessonSession session_;
+};
+
+}  // namespace korvanto

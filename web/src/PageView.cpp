@@ -1,0 +1,92 @@
+// SPDX-FileCopyrightText: 2026 The Korvanto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "PageView.h"
+
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+
+#include "PageEventPump.h"
+
+namespace {
+
+// The bodies are JavaScript.
+// clang-format off
+
+EM_JS(int, js_checked, (int index), { return Module.page.view.trailChecked(index) ? 1 : 0; });
+EM_JS(int, js_speed, (), { return Module.page.view.speed(); });
+EM_JS(void, js_set_step_bar, (int value), { Module.page.view.setStepBar(value); });
+EM_JS(void, js_set_text, (int which, const char* text),
+      { Module.page.view.setText(which, UTF8ToString(text)); });
+EM_JS(int, js_option_selected, (int index),
+      { return Module.page.view.optionSelected(index) ? 1 : 0; });
+EM_JS(void, js_deselect_options, (), { Module.page.view.deselectOptions(); });
+EM_JS(void, js_set_visible, (int control, int visible),
+      { Module.page.view.setVisible(control, Boolean(visible)); });
+EM_JS(void, js_presented, (int step, int immediately),
+      { Module.page.view.presented(step, Boolean(immediately)); });
+
+// clang-format on
+
+}  // namespace
+
+namespace korvanto {
+
+bool PageView::trailChecked(TrailBox box) const {
+    return js_checked(static_cast<int>(box)) != 0;
+}
+
+void PageView::setStepBarValue(int value) {
+    // The bar holds 0 to 360 only.
+    value = std::clamp(value, 0, 360);
+    if (value == stepBar_) {
+        return;
+    }
+    stepBar_ = value;
+    js_set_step_bar(value);
+    stepBarChanged_();
+}
+
+void PageView::setStepText(const std::string& text) {
+    stepText_ = text;
+    js_set_text(1, text.c_str());
+}
+
+int PageView::speedBarValue() const {
+    return js_speed();
+}
+
+bool PageView::optionSelected(int index) const {
+    return js_option_selected(index) != 0;
+}
+
+void PageView::deselectOptions() {
+    js_deselect_options();
+}
+
+void PageView::setControlVisible(Control control, bool visible) {
+    const unsigned bit = 1u << static_cast<unsigned>(control);
+    visible_ = visible ? (visible_ | bit) : (visible_ & ~bit);
+    js_set_visible(static_cast<int>(control), visible);
+}
+
+bool PageView::controlVisible(Control control) const {
+    return (visible_ & (1u << static_cast<unsigned>(control))) != 0;
+}
+
+void PageView::setCentralAngleText(const std::string& text) {
+    js_set_text(2, text.c_str());
+}
+
+void PageView::presentChanges(bool immediately) {
+    // The canvas shows what was put on it at the browser's next paint; a play frame also lets
+    // the browser have its turn, so that it paints and stays responsive between frames.
+    present_();
+    js_presented(stepBar_, immediately);
+    if (immediately) {
+        PageEventPump::YieldToBrowser();
+    }
+}
+
+}  // namespace korvanto
