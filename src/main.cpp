@@ -5,17 +5,28 @@
 #include <QLibraryInfo>
 #include <QStyleFactory>
 #include <QTranslator>
-#include <iostream>
+#include <cstdio>
+#include <sstream>
 
 #include "ui/CommandLine.h"
 #include "ui/DisplayFailureGuard.h"
+#include "ui/FirstPaintReport.h"
 #include "ui/Form1.h"
 #include "ui/JapaneseFonts.h"
 
 int main(int argc, char* argv[]) {
-    // Before QApplication: --help and --version must work without a display.
-    if (const auto status = korvanto::HandleCommandLine(argc, argv, std::cout, std::cerr)) {
-        return *status;
+    // Before QApplication: --help and --version must work without a display. The streams are
+    // made only when there are arguments: the standard ones cost a third of a megabyte of
+    // memory at every start.
+    if (argc > 1) {
+        std::ostringstream out;
+        std::ostringstream err;
+        const auto status = korvanto::HandleCommandLine(argc, argv, out, err);
+        std::fputs(out.str().c_str(), stdout);
+        std::fputs(err.str().c_str(), stderr);
+        if (status) {
+            return *status;
+        }
     }
     korvanto::DisplayFailureGuard displayGuard;
     QApplication app(argc, argv);
@@ -36,6 +47,7 @@ int main(int argc, char* argv[]) {
 
     // On the stack, never deleted on close: play loops may still be unwinding through it.
     korvanto::Form1 form;
+    korvanto::ReportFirstPaint(form);
     form.show();
     return QApplication::exec();
 }

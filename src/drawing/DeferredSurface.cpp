@@ -20,6 +20,7 @@ constexpr long long kWholeRedrawShare = 2;
 
 void DeferredSurface::SetPixels(int logicalWidth, int logicalHeight, double devicePixelRatio) {
     view_ = view_.WithPixels(logicalWidth, logicalHeight, devicePixelRatio);
+    blank_ = true;
     ForgetCalls();
     DamageEverything();
 }
@@ -43,17 +44,23 @@ float DeferredSurface::ClientHeight() const {
 }
 
 void DeferredSurface::SetBackground(Color color) {
+    if (!blank_ || color != background_) {
+        Fill(Picture::Persistent, color);
+        Fill(Picture::Visible, color);
+        blank_ = true;
+    }
     background_ = color;
-    Fill(Picture::Persistent, color);
-    Fill(Picture::Visible, color);
     ForgetCalls();
     DamageEverything();
 }
 
 void DeferredSurface::Clear() {
     if (persistentMode_) {
-        Fill(Picture::Persistent, background_);
-        Fill(Picture::Visible, background_);
+        if (!blank_) {
+            Fill(Picture::Persistent, background_);
+            Fill(Picture::Visible, background_);
+            blank_ = true;
+        }
         ForgetCalls();
         DamageEverything();
         return;
@@ -105,6 +112,7 @@ void DeferredSurface::Add(DrawCall call) {
     if (HasNoPixels()) {
         return;
     }
+    blank_ = false;
     if (state_ != State::DrawingAtOnce && !persistentMode_) {
         pending_.push_back(std::move(call));
         state_ = State::Behind;

@@ -105,6 +105,9 @@ class DeferredSurface : public DrawingSurface {
 
     Redraw redraw_;
     ViewMapping view_;
+    // Both pictures hold the background colour alone: wiping them again changes no pixel, and
+    // start-up and every reset wipe them more than once before drawing.
+    bool blank_ = false;
 
     State state_ = State::UpToDate;
     std::vector<DrawCall> shown_;

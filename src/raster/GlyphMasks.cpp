@@ -22,6 +22,7 @@ constexpr int kMaskMargin = 2;
 
 QFont FontOf(const std::string& name, double points) {
     QFont font;
+    font.setStyleStrategy(kLabelStyleStrategy);
     if (!name.empty()) {
         font.setFamily(QString::fromStdString(name));
     }

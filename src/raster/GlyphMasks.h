@@ -15,6 +15,11 @@
 
 namespace korvanto {
 
+// Labels are a letter or two that the label face holds: with neither fallback faces to look up
+// nor shaping to do, the first label costs no extra faces or shaping tables.
+inline constexpr QFont::StyleStrategy kLabelStyleStrategy =
+    static_cast<QFont::StyleStrategy>(QFont::NoFontMerging | QFont::PreferNoShaping);
+
 // The font a text call names: the default font where it names none.
 QFont FontOf(const std::string& name, double points);
 

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
@@ -27,10 +28,7 @@ constexpr QRect kInitialClientGeometry{96, 92, 829, 412};
 }  // namespace
 
 Form1::Form1(QWidget* parent)
-    : QWidget(parent),
-      surface_(kInitialClientGeometry.size()),
-      controls_(CreateFormControls(this)),
-      session_(pictureLog_, *this, pump_) {
+    : QWidget(parent), controls_(CreateFormControls(this)), session_(pictureLog_, *this, pump_) {
     setWindowTitle(QStringLiteral("Korvanto"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setGeometry(kInitialClientGeometry);
@@ -120,9 +118,16 @@ void Form1::presentChanges(bool immediately) {
     }
 }
 
-void Form1::paintEvent(QPaintEvent*) {
+void Form1::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), surface_.visiblePicture());
+    const QImage& picture = surface_.visiblePicture();
+    // The region to paint leaves out the opaque controls, so it is rarely one rectangle: under
+    // a clip of many, the raster engine blends row by row on a pool of threads it starts for
+    // that. Under a one-rectangle clip it copies rows straight from the picture.
+    for (const QRect& rect : event->region()) {
+        painter.setClipRect(rect);
+        painter.drawImage(QPoint(0, 0), picture);
+    }
 }
 
 // --- start-up, reset and closing -------------------------------------------------------------
@@ -146,7 +151,11 @@ void Form1::Form_Resize() {
 void Form1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     ForgetWhatTheControlsCover();
-    surface_.Resize(size(), devicePixelRatioF());
+    // The first sizing comes at the size the pictures were made for: the reset wipes them, so
+    // new ones would only cost their memory again.
+    if (surface_.size() != size() || surface_.devicePixelRatio() != devicePixelRatioF()) {
+        surface_.Resize(size(), devicePixelRatioF());
+    }
     pictureLog_.Forget();
     Form_Resize();
 }

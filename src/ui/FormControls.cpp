@@ -4,6 +4,7 @@
 #include "ui/FormControls.h"
 
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,6 +28,21 @@ QFont JapaneseFont(const char* face, double points) {
     return font;
 }
 
+// The captions are text that their face holds whole, so the font need not merge in others:
+// unmerged, Qt looks up no fallback faces for it, a fifth of the start-up. A text with a
+// character the face lacks keeps the merging.
+QFont HoldingFont(QFont font, const QString& text) {
+    QFont single = font;
+    single.setStyleStrategy(QFont::NoFontMerging);
+    const QFontMetrics metrics(single);
+    for (const char32_t c : text.toUcs4()) {
+        if (!metrics.inFontUcs4(c)) {
+            return font;
+        }
+    }
+    return single;
+}
+
 void SetBackColor(QWidget* widget, QColor color) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, color);
@@ -42,7 +58,7 @@ void SetBackColor(QWidget* widget, QColor color) {
 QPushButton* MakeButton(QWidget* form, const char* caption, QRect geometry, QColor back) {
     auto* button = new QPushButton(QString::fromUtf8(caption), form);
     button->setGeometry(geometry);
-    button->setFont(JapaneseFont(kGothicFace, 12));
+    button->setFont(HoldingFont(JapaneseFont(kGothicFace, 12), button->text()));
     // Painted flat in the back colour, like a graphical-style button.
     button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid "
                                          "#707070; } QPushButton:pressed { background-color: "
@@ -53,7 +69,7 @@ QPushButton* MakeButton(QWidget* form, const char* caption, QRect geometry, QCol
 
 QLabel* MakeLabel(QWidget* form, const char* caption, QPoint topLeft, QFont font) {
     auto* label = new QLabel(QString::fromUtf8(caption), form);
-    label->setFont(font);
+    label->setFont(HoldingFont(font, label->text()));
     label->move(topLeft);
     label->adjustSize();  // sizes itself to its caption
     return label;
@@ -110,7 +126,7 @@ FormControls CreateFormControls(QWidget* form) {
     for (int i = 0; i < 4; ++i) {
         auto* option = new OptionButton(QString::fromUtf8(optionCaptions[i]), form);
         option->setGeometry(optionPlaces[i]);
-        option->setFont(gothic12);
+        option->setFont(HoldingFont(gothic12, option->text()));
         SetBackColor(option, white);
         c.optionGroup->addButton(option, i);
         c.option1[i] = option;
@@ -125,7 +141,7 @@ FormControls CreateFormControls(QWidget* form) {
     for (int i = 0; i < 4; ++i) {
         auto* check = new CheckButton(QString::fromUtf8(checkCaptions[i]), form);
         check->setGeometry(checkPlaces[i]);
-        check->setFont(gothic12);
+        check->setFont(HoldingFont(gothic12, check->text()));
         SetBackColor(check, checkColors[i]);
         c.check1[i] = check;
     }
@@ -140,13 +156,18 @@ FormControls CreateFormControls(QWidget* form) {
     c.hScroll2->setPageStep(1);
     c.hScroll2->setValue(15);
 
-    c.text1 = new QLineEdit(QStringLiteral("0"), form);
+    // Text boxes lay out their text at once: the font comes first. They hold steps and angles.
+    const QString digits = QStringLiteral("0123456789");
+    c.text1 = new QLineEdit(form);
     c.text1->setGeometry(296, 120, 57, 33);
-    c.text1->setFont(JapaneseFont(kGothicFace, 14.25));
+    c.text1->setFont(HoldingFont(JapaneseFont(kGothicFace, 14.25), digits));
     c.text1->setAlignment(Qt::AlignCenter);
+    c.text1->setText(QStringLiteral("0"));
     c.text1->hide();
-    c.text2 = new QLineEdit(QStringLiteral("Text2"), form);
+    c.text2 = new QLineEdit(form);
     c.text2->setGeometry(424, 112, 89, 41);
+    c.text2->setFont(HoldingFont(c.text2->font(), QStringLiteral("Text2") + digits));
+    c.text2->setText(QStringLiteral("Text2"));
     c.text2->hide();
 
     // Labels lie beneath every other control.

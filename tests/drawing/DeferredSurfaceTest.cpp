@@ -155,6 +155,16 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  {"fill persistent", "fill visible", "restore 15,15,25,25",
                   "draw visible dot 20 in 15,15,25,25", "end"},
+                 {kAll}},
+        StepCase{"AWipeOfABlankPictureFillsNothing",
+                 [](FakePictures& s) {
+                     s.SetBackground(kWhite);
+                     s.SetPersistent(true);
+                     s.Clear();
+                     s.SetPersistent(false);
+                     s.SetBackground(kWhite);
+                 },
+                 {"fill persistent", "fill visible"},
                  {kAll}}),
     [](const auto& info) { return info.param.name; });
 

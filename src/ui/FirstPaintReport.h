@@ -1,0 +1,15 @@
+// SPDX-FileCopyrightText: 2026 The Korvanto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+class QWidget;
+
+namespace korvanto {
+
+// For the start-up benchmark: when KORVANTO_FIRST_PAINT_FD names an open file descriptor,
+// writes one line to it once the first paint of `window` has been flushed, then closes it.
+// Without the variable it does nothing.
+void ReportFirstPaint(QWidget& window);
+
+}  // namespace korvanto
