@@ -39,10 +39,6 @@ constexpr Control OptionControl(int index) {
     return static_cast<Control>(static_cast<int>(Control::Option1_0) + index);
 }
 
-constexpr Control CheckControl(int index) {
-    return static_cast<Control>(static_cast<int>(Control::Check1_0) + index);
-}
-
 // The index of an option button, 0 to 3; -1 for every other control.
 constexpr int OptionIndex(Control control) {
     const int offset = static_cast<int>(control) - static_cast<int>(Control::Option1_0);

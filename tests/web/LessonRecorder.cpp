@@ -69,9 +69,9 @@ int main(int argc, char** argv) {
     IdlePump pump;
     LessonSession session(surface, view, pump);
     view.onStepBarChange = [&] { session.StepBarChanged(); };
+    // Start-up as the page runs it: the first sizing's reset ends in the activate step.
     session.Load();
     session.Reset();
-    session.Activate();
     surface.forget();
 
     if (std::strcmp(argv[1], "preset") == 0) {

@@ -53,10 +53,11 @@ PageFrontEnd::PageFrontEnd(int cssWidth, int cssHeight, double devicePixelRatio)
 
 void PageFrontEnd::Start() {
     session_.Load();
+    // The first sizing's reset ends in the activate step, which must not draw the ground into
+    // the persistent layer a second time; a page with no area waits for its first usable size.
     if (surface_.cssWidth() > 0 && surface_.cssHeight() > 0) {
         session_.Reset();
     }
-    session_.Activate();
     ReportState();
 }
 
@@ -90,8 +91,7 @@ void PageFrontEnd::Dispatch(const PageEvent& event) {
             break;
         case Kind::Option1: {
             const int index = static_cast<int>(event.a);
-            if (index >= 0 && index < 4 &&
-                shown(static_cast<Control>(static_cast<int>(Control::Option1_0) + index))) {
+            if (index >= 0 && index < 4 && shown(OptionControl(index))) {
                 session_.OptionSelected();
             }
             break;
