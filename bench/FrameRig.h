@@ -5,7 +5,7 @@
 
 #include <QSize>
 
-#include "raster/RasterSurface.h"
+#include "qtsurface/RasterSurface.h"
 #include "support/DecidedShape.h"
 
 namespace korvanto::bench {

@@ -15,7 +15,7 @@
 #include <QStyleFactory>
 #include <QWidget>
 
-#include "drawing/SectorDrawing.h"
+#include "scene/SectorDrawing.h"
 #include "ui/FirstPaintReport.h"
 #include "ui/JapaneseFonts.h"
 

@@ -5,8 +5,8 @@
 
 #include <span>
 
-#include "drawing/DrawingSurface.h"
-#include "drawing/Scene.h"
+#include "scene/DrawingSurface.h"
+#include "scene/Scene.h"
 #include "geometry/FigureState.h"
 #include "lesson/Control.h"
 #include "lesson/LessonMode.h"

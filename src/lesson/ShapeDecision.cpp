@@ -5,8 +5,8 @@
 
 #include <cstdio>
 
-#include "drawing/ApplyViewWindow.h"
-#include "drawing/SectorDrawing.h"
+#include "scene/ApplyViewWindow.h"
+#include "scene/SectorDrawing.h"
 #include "geometry/Angles.h"
 
 namespace korvanto {

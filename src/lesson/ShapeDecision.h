@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "drawing/Scene.h"
+#include "scene/Scene.h"
 
 namespace korvanto {
 

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "drawing/SectorDrawing.h"
+#include "scene/SectorDrawing.h"
 
 namespace korvanto {
 

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "drawing/Scene.h"
+#include "scene/Scene.h"
 #include "lesson/OptionGroup.h"
 
 namespace korvanto {

@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "drawing/ApplyViewWindow.h"
-#include "drawing/SectorDrawing.h"
+#include "scene/ApplyViewWindow.h"
+#include "scene/SectorDrawing.h"
 
 namespace korvanto {
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "drawing/Scene.h"
+#include "scene/Scene.h"
 
 namespace korvanto {
 

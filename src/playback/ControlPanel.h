@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "drawing/TrailSwitches.h"
+#include "scene/TrailSwitches.h"
 
 namespace korvanto {
 

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <string>
 
-#include "drawing/Rotation.h"
-#include "drawing/SectorDrawing.h"
-#include "drawing/TrailMarks.h"
+#include "scene/Rotation.h"
+#include "scene/SectorDrawing.h"
+#include "scene/TrailMarks.h"
 
 namespace korvanto {
 

@@ -5,11 +5,11 @@
 
 #include <QWidget>
 
-#include "drawing/PictureLog.h"
+#include "recording/PictureLog.h"
 #include "lesson/LessonSession.h"
 #include "lesson/LessonView.h"
-#include "raster/QtPixels.h"
-#include "raster/RasterSurface.h"
+#include "qtsurface/QtPixels.h"
+#include "qtsurface/RasterSurface.h"
 #include "ui/FormControls.h"
 #include "ui/QtEventPump.h"
 

@@ -6,7 +6,7 @@
 #include <QFont>
 #include <QStringList>
 
-#include "drawing/SectorDrawing.h"
+#include "scene/SectorDrawing.h"
 
 namespace korvanto {
 

@@ -13,9 +13,9 @@
 #include <QSaveFile>
 #include <QSvgGenerator>
 
-#include "drawing/PictureLog.h"
-#include "raster/PainterSurface.h"
-#include "raster/RasterSurface.h"
+#include "recording/PictureLog.h"
+#include "qtsurface/PainterSurface.h"
+#include "qtsurface/RasterSurface.h"
 
 namespace korvanto {
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "drawing/RecordingSurface.h"
+#include "recording/RecordingSurface.h"
 #include "lesson/LessonSession.h"
 #include "support/DecidedShape.h"
 #include "support/FakeControls.h"

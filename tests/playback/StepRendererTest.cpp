@@ -6,8 +6,8 @@
 #include <cmath>
 #include <optional>
 
-#include "drawing/Rotation.h"
-#include "drawing/StepColor.h"
+#include "scene/Rotation.h"
+#include "scene/StepColor.h"
 #include "playback/StepRenderer.h"
 #include "support/DecidedShape.h"
 

@@ -5,9 +5,9 @@
 
 #include <QSize>
 
-#include "drawing/RecordingSurface.h"
+#include "recording/RecordingSurface.h"
 #include "lesson/LessonSession.h"
-#include "raster/RasterSurface.h"
+#include "qtsurface/RasterSurface.h"
 #include "support/FakeControls.h"
 #include "support/FakeEventPump.h"
 

@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-#include "raster/QtPixels.h"
+#include "qtsurface/QtPixels.h"
 #include "ui/CheckButton.h"
 #include "ui/Form1.h"
 #include "ui/OptionButton.h"

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "drawing/SectorDrawing.h"
+#include "scene/SectorDrawing.h"
 #include "lesson/StartUp.h"
 #include "playback/StepRenderer.h"
-#include "raster/RasterSurface.h"
+#include "qtsurface/RasterSurface.h"
 
 namespace korvanto::storm {
 

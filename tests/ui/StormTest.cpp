@@ -50,7 +50,7 @@
 #include <utility>
 #include <vector>
 
-#include "raster/QtPixels.h"
+#include "qtsurface/QtPixels.h"
 #include "support/ShownPicture.h"
 #include "support/WindowControls.h"
 #include "support/XClient.h"

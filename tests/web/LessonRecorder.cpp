@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "CallLog.h"
-#include "drawing/RecordingSurface.h"
+#include "recording/CallLog.h"
+#include "recording/RecordingSurface.h"
 #include "lesson/LessonSession.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <emscripten/emscripten.h>
 
-#include "CallLog.h"
+#include "recording/CallLog.h"
 
 namespace {
 

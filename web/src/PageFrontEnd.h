@@ -10,8 +10,8 @@
 #include "PageEvents.h"
 #include "PageView.h"
 #include "PixelSurface.h"
-#include "TeeSurface.h"
-#include "drawing/RecordingSurface.h"
+#include "recording/TeeSurface.h"
+#include "recording/RecordingSurface.h"
 #include "lesson/LessonSession.h"
 
 namespace korvanto {

@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "drawing/CoverageRaster.h"
-#include "drawing/RasteriseCall.h"
+#include "pixels/CoverageRaster.h"
+#include "pixels/RasteriseCall.h"
 
 namespace {
 

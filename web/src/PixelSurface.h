@@ -9,11 +9,11 @@
 #include <tuple>
 #include <vector>
 
-#include "drawing/DeferredSurface.h"
-#include "drawing/DrawCall.h"
-#include "drawing/PixelPoint.h"
-#include "drawing/PixelRect.h"
-#include "drawing/PixelView.h"
+#include "pixels/DeferredSurface.h"
+#include "pixels/DrawCall.h"
+#include "pixels/PixelPoint.h"
+#include "pixels/PixelRect.h"
+#include "pixels/PixelView.h"
 
 namespace korvanto {
 

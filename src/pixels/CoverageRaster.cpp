@@ -1,0 +1,244 @@
+// SPDX-FileCopyrightText: 2026 The Korvanto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "pixels/CoverageRaster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <numbers>
+
+namespace korvanto {
+
+namespace {
+
+constexpr std::uint32_t Opaque(int r, int g, int b) {
+    return 0xff000000u | (static_cast<std::uint32_t>(r & 0xff) << 16) |
+           (static_cast<std::uint32_t>(g & 0xff) << 8) | static_cast<std::uint32_t>(b & 0xff);
+}
+
+constexpr int Red(std::uint32_t pixel) {
+    return static_cast<int>((pixel >> 16) & 0xff);
+}
+constexpr int Green(std::uint32_t pixel) {
+    return static_cast<int>((pixel >> 8) & 0xff);
+}
+constexpr int Blue(std::uint32_t pixel) {
+    return static_cast<int>(pixel & 0xff);
+}
+constexpr int Alpha(std::uint32_t pixel) {
+    return static_cast<int>(pixel >> 24);
+}
+
+// Blends `color` over the pixel by the coverage `amount` (full at 1, none at 0 or below).
+inline void Cover(std::uint32_t& pixel, Color color, double amount) {
+    if (amount <= 0.0) {
+        return;
+    }
+    if (amount >= 1.0) {
+        pixel = Opaque(color.r, color.g, color.b);
+        return;
+    }
+    const int a = static_cast<int>(amount * 256.0);
+    const auto mix = [a](int top, int bottom) { return (top * a + bottom * (256 - a)) >> 8; };
+    pixel = Opaque(mix(color.r, Red(pixel)), mix(color.g, Green(pixel)), mix(color.b, Blue(pixel)));
+}
+
+// Rows from `top` to `bottom` (continuous), clipped; both ends included.
+struct RowRange {
+    int first;
+    int last;
+};
+
+RowRange Rows(double top, double bottom, const PixelRect& clip) {
+    return {std::max(clip.top, static_cast<int>(std::floor(top))),
+            std::min(clip.bottom - 1, static_cast<int>(std::ceil(bottom)))};
+}
+
+// Pixels whose centres lie in [from, to], clipped.
+RowRange Columns(double from, double to, const PixelRect& clip) {
+    return {std::max(clip.left, static_cast<int>(std::ceil(from - 0.5))),
+            std::min(clip.right - 1, static_cast<int>(std::floor(to - 0.5)))};
+}
+
+// Where the row at height y crosses the disc of radius r about c; false when it misses.
+bool CrossDisc(PixelPoint c, double r, double y, double& from, double& to) {
+    const double dy = y - c.y;
+    if (std::abs(dy) > r) {
+        return false;
+    }
+    const double half = std::sqrt(r * r - dy * dy);
+    from = c.x - half;
+    to = c.x + half;
+    return true;
+}
+
+// Narrows [from, to] to the x where lo <= a*x + b <= hi; false when nothing is left.
+bool Narrow(double a, double b, double lo, double hi, double& from, double& to) {
+    if (a == 0.0) {
+        return b >= lo && b <= hi;
+    }
+    double x1 = (lo - b) / a;
+    double x2 = (hi - b) / a;
+    if (x1 > x2) {
+        std::swap(x1, x2);
+    }
+    from = std::max(from, x1);
+    to = std::min(to, x2);
+    return from <= to;
+}
+
+}  // namespace
+
+void FillDisc(const PixelView& image, PixelPoint centre, double radius, Color color,
+              PixelRect clip) {
+    clip = clip.Intersected(image.Bounds());
+    const double reach = radius + 0.5;
+    const RowRange rows = Rows(centre.y - reach, centre.y + reach, clip);
+    for (int y = rows.first; y <= rows.last; ++y) {
+        const double cy = y + 0.5;
+        double from = 0.0, to = 0.0;
+        if (!CrossDisc(centre, reach, cy, from, to)) {
+            continue;
+        }
+        std::uint32_t* row = image.Row(y);
+        const double dy = cy - centre.y;
+        const RowRange columns = Columns(from, to, clip);
+        for (int x = columns.first; x <= columns.last; ++x) {
+            const double dx = x + 0.5 - centre.x;
+            Cover(row[x], color, reach - std::sqrt(dx * dx + dy * dy));
+        }
+    }
+}
+
+void StrokeSegment(const PixelView& image, PixelPoint p, PixelPoint q, double width, Color color,
+                   PixelRect clip) {
+    clip = clip.Intersected(image.Bounds());
+    const double reach = width / 2.0 + 0.5;
+    const double dx = q.x - p.x;
+    const double dy0 = q.y - p.y;
+    const double length = std::hypot(dx, dy0);
+    if (length < 1e-9) {
+        FillDisc(image, p, width / 2.0, color, clip);
+        return;
+    }
+    const double ux = dx / length;  // along the segment
+    const double uy = dy0 / length;
+    const RowRange rows = Rows(std::min(p.y, q.y) - reach, std::max(p.y, q.y) + reach, clip);
+    for (int y = rows.first; y <= rows.last; ++y) {
+        const double cy = y + 0.5;
+        // The capsule is convex: the row meets it in one interval, the hull of where it meets
+        // the two end discs and the band between them.
+        double from = std::numeric_limits<double>::infinity();
+        double to = -from;
+        double a = 0.0, b = 0.0;
+        if (CrossDisc(p, reach, cy, a, b)) {
+            from = std::min(from, a);
+            to = std::max(to, b);
+        }
+        if (CrossDisc(q, reach, cy, a, b)) {
+            from = std::min(from, a);
+            to = std::max(to, b);
+        }
+        double bandFrom = -std::numeric_limits<double>::infinity();
+        double bandTo = -bandFrom;
+        const double dy = cy - p.y;
+        // Along the segment: 0 <= (x - p.x) u.x + dy u.y <= length; across: |(x - p.x) u.y - dy
+        // u.x| <= reach.
+        if (Narrow(ux, dy * uy - p.x * ux, 0.0, length, bandFrom, bandTo) &&
+            Narrow(uy, -dy * ux - p.x * uy, -reach, reach, bandFrom, bandTo)) {
+            from = std::min(from, bandFrom);
+            to = std::max(to, bandTo);
+        }
+        if (!(from <= to)) {
+            continue;
+        }
+        std::uint32_t* row = image.Row(y);
+        const RowRange columns = Columns(from, to, clip);
+        for (int x = columns.first; x <= columns.last; ++x) {
+            const double px = x + 0.5 - p.x;
+            const double t = std::clamp(px * ux + dy * uy, 0.0, length);
+            const double ex = px - t * ux;
+            const double ey = dy - t * uy;
+            Cover(row[x], color, reach - std::sqrt(ex * ex + ey * ey));
+        }
+    }
+}
+
+void FillMask(const PixelView& image, const ConstPixelView& mask, int left, int top, Color color,
+              PixelRect clip) {
+    const PixelRect area =
+        PixelRect{left, top, left + mask.width, top + mask.height}.Intersected(clip).Intersected(
+            image.Bounds());
+    for (int y = area.top; y < area.bottom; ++y) {
+        std::uint32_t* row = image.Row(y);
+        const std::uint32_t* coverage = mask.Row(y - top);
+        for (int x = area.left; x < area.right; ++x) {
+            const int alpha = Alpha(coverage[x - left]);
+            if (alpha != 0) {
+                Cover(row[x], color, alpha == 255 ? 1.0 : alpha / 256.0);
+            }
+        }
+    }
+}
+
+void StrokeArc(const PixelView& image, PixelPoint centre, double radius, double startDegrees,
+               double spanDegrees, double width, Color color, PixelRect clip) {
+    clip = clip.Intersected(image.Bounds());
+    const double reach = width / 2.0 + 0.5;
+    const double outer = radius + reach;
+    const double inner = radius - reach;
+    // Directions in the usual y-up sense: the screen's y is flipped.
+    const double start = startDegrees * std::numbers::pi / 180.0;
+    const double end = (startDegrees + spanDegrees) * std::numbers::pi / 180.0;
+    const PixelPoint s{std::cos(start), std::sin(start)};
+    const PixelPoint e{std::cos(end), std::sin(end)};
+    const PixelPoint capS{centre.x + radius * s.x, centre.y - radius * s.y};
+    const PixelPoint capE{centre.x + radius * e.x, centre.y - radius * e.y};
+    const auto cross = [](PixelPoint a, PixelPoint b) { return a.x * b.y - a.y * b.x; };
+    const bool wide = spanDegrees > 180.0;
+    const auto withinSpan = [&](PixelPoint v) {
+        if (spanDegrees >= 360.0) {
+            return true;
+        }
+        return wide ? !(cross(e, v) > 0.0 && cross(v, s) > 0.0)
+                    : cross(s, v) >= 0.0 && cross(v, e) >= 0.0;
+    };
+
+    const RowRange rows = Rows(centre.y - outer, centre.y + outer, clip);
+    for (int y = rows.first; y <= rows.last; ++y) {
+        const double cy = y + 0.5;
+        double from = 0.0, to = 0.0;
+        if (!CrossDisc(centre, outer, cy, from, to)) {
+            continue;
+        }
+        // The row may pass through the hole of the ring: then it meets the ring twice.
+        double holeFrom = 0.0, holeTo = 0.0;
+        const bool hole = inner > 0.0 && CrossDisc(centre, inner, cy, holeFrom, holeTo);
+        std::uint32_t* row = image.Row(y);
+        const auto cover = [&](double a, double b) {
+            const RowRange columns = Columns(a, b, clip);
+            for (int x = columns.first; x <= columns.last; ++x) {
+                const PixelPoint px{x + 0.5, cy};
+                const PixelPoint v{px.x - centre.x, centre.y - px.y};
+                double distance = 0.0;
+                if (withinSpan(v)) {
+                    distance = std::abs(std::hypot(v.x, v.y) - radius);
+                } else {
+                    distance = std::min(std::hypot(px.x - capS.x, px.y - capS.y),
+                                        std::hypot(px.x - capE.x, px.y - capE.y));
+                }
+                Cover(row[x], color, reach - distance);
+            }
+        };
+        if (hole) {
+            cover(from, holeFrom);
+            cover(holeTo, to);
+        } else {
+            cover(from, to);
+        }
+    }
+}
+
+}  // namespace korvanto

@@ -1,0 +1,219 @@
+// SPDX-FileCopyrightText: 2026 The Korvanto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "pixels/DeferredSurface.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "pixels/ChangedFootprints.h"
+#include "pixels/DisjointRects.h"
+
+namespace korvanto {
+
+namespace {
+
+// Past this share of the picture, one whole copy and one pass over every call is cheaper.
+constexpr long long kWholeRedrawShare = 2;
+
+}  // namespace
+
+void DeferredSurface::SetPixels(int logicalWidth, int logicalHeight, double devicePixelRatio) {
+    view_ = view_.WithPixels(logicalWidth, logicalHeight, devicePixelRatio);
+    blank_ = true;
+    ForgetCalls();
+    DamageEverything();
+}
+
+void DeferredSurface::ForgetCalls() {
+    shown_.clear();
+    pending_.clear();
+    state_ = redraw_ == Redraw::Changes ? State::UpToDate : State::DrawingAtOnce;
+}
+
+void DeferredSurface::SetScale(double left, double top, double right, double bottom) {
+    view_ = view_.WithWorld(left, top, right, bottom);
+}
+
+float DeferredSurface::ClientWidth() const {
+    return static_cast<float>(view_.logicalWidth());
+}
+
+float DeferredSurface::ClientHeight() const {
+    return static_cast<float>(view_.logicalHeight());
+}
+
+void DeferredSurface::SetBackground(Color color) {
+    if (!blank_ || color != background_) {
+        Fill(Picture::Persistent, color);
+        Fill(Picture::Visible, color);
+        blank_ = true;
+    }
+    background_ = color;
+    ForgetCalls();
+    DamageEverything();
+}
+
+void DeferredSurface::Clear() {
+    if (persistentMode_) {
+        if (!blank_) {
+            Fill(Picture::Persistent, background_);
+            Fill(Picture::Visible, background_);
+            blank_ = true;
+        }
+        ForgetCalls();
+        DamageEverything();
+        return;
+    }
+    switch (state_) {
+        case State::DrawingAtOnce:
+            RestoreFromLayer(view_.DeviceBounds());
+            ForgetCalls();
+            DamageEverything();
+            break;
+        case State::UpToDate:
+        case State::Behind:
+            // The layer is restored where the calls change, when the picture is brought up to date.
+            pending_.clear();
+            state_ = shown_.empty() ? State::UpToDate : State::Behind;
+            break;
+    }
+}
+
+void DeferredSurface::SetPersistent(bool on) {
+    persistentMode_ = on;
+}
+
+void DeferredSurface::SetPenWidth(int pixels) {
+    penWidth_ = std::max(1, pixels);
+}
+
+std::vector<PixelRect> DeferredSurface::TakeDeviceDamage() {
+    std::vector<PixelRect> damage = MergeIntoDisjoint(std::move(damage_));
+    damage_.clear();
+    return damage;
+}
+
+bool DeferredSurface::DamagedEverywhere() const {
+    return damage_.size() == 1 && damage_.front() == view_.DeviceBounds();
+}
+
+void DeferredSurface::AddDamage(const PixelRect& rect) {
+    if (!rect.isEmpty() && !DamagedEverywhere()) {
+        damage_.push_back(rect);
+    }
+}
+
+void DeferredSurface::DamageEverything() {
+    damage_.assign(1, view_.DeviceBounds());
+}
+
+void DeferredSurface::Add(DrawCall call) {
+    if (HasNoPixels()) {
+        return;
+    }
+    blank_ = false;
+    if (state_ != State::DrawingAtOnce && !persistentMode_) {
+        pending_.push_back(std::move(call));
+        state_ = State::Behind;
+        return;
+    }
+    BringUpToDate();
+    const PixelRect bounds = view_.DeviceBounds();
+    DrawOn(Picture::Visible, call, bounds);
+    if (persistentMode_) {
+        DrawOn(Picture::Persistent, call, bounds);
+        // The layer changed under the calls shown: until the next clear, draw as the calls come.
+        shown_.clear();
+        pending_.clear();
+        state_ = State::DrawingAtOnce;
+    }
+    EndDrawing();
+    if (redraw_ == Redraw::Everything) {
+        DamageEverything();
+    } else {
+        AddDamage(call.footprint);
+    }
+}
+
+void DeferredSurface::BringUpToDate() {
+    if (state_ != State::Behind) {
+        return;
+    }
+    state_ = State::UpToDate;
+    std::vector<PixelRect> changed = ChangedFootprints(shown_, pending_);
+    shown_ = pending_;
+    if (changed.empty()) {
+        return;
+    }
+
+    const PixelRect bounds = view_.DeviceBounds();
+    std::vector<PixelRect> regions = MergeIntoDisjoint(std::move(changed));
+    if (TotalArea(regions) * kWholeRedrawShare > bounds.area()) {
+        regions.assign(1, bounds);
+    }
+    // The regions are disjoint and each is drawn only inside itself, so restoring them all first
+    // gives the same pixels as restoring and drawing one after another.
+    for (const PixelRect& region : regions) {
+        RestoreFromLayer(region);
+        AddDamage(region);
+    }
+    for (const PixelRect& region : regions) {
+        for (const DrawCall& call : pending_) {
+            if (call.footprint.Intersects(region)) {
+                DrawOn(Picture::Visible, call, region);
+            }
+        }
+    }
+    EndDrawing();
+}
+
+void DeferredSurface::DrawLine(float x1, float y1, float x2, float y2, Color color) {
+    Add(LineCall(view_, {x1, y1}, {x2, y2}, penWidth_, color));
+}
+
+void DeferredSurface::FillBox(float x1, float y1, float x2, float y2, Color color) {
+    Add(BoxCall(view_, {x1, y1}, {x2, y2}, penWidth_, color));
+}
+
+void DeferredSurface::DrawArc(float cx, float cy, float radius, Color color, float start,
+                              float end) {
+    Add(ArcCall(view_, {cx, cy}, radius, start, end, penWidth_, color));
+}
+
+void DeferredSurface::DrawDot(float x, float y, Color color) {
+    Add(DotCall(view_, {x, y}, penWidth_, color));
+}
+
+void DeferredSurface::SetTextColor(Color color) {
+    textColor_ = color;
+}
+
+void DeferredSurface::SetFontSize(float points) {
+    if (fontPoints_ != points) {
+        fontPoints_ = points;
+        FontChanged();
+    }
+}
+
+void DeferredSurface::SetFontName(const std::string& name) {
+    if (fontName_ != name) {
+        fontName_ = name;
+        FontChanged();
+    }
+}
+
+void DeferredSurface::SetTextPosition(float x, float y) {
+    textX_ = x;
+    textY_ = y;
+}
+
+void DeferredSurface::PrintText(const std::string& text) {
+    if (HasNoPixels()) {
+        return;
+    }
+    Add(TextCall(view_, {textX_, textY_}, text, fontName_, fontPoints_, MeasureText(text),
+                 textColor_));
+}
+
+}  // namespace korvanto
