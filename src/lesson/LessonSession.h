@@ -5,14 +5,14 @@
 
 #include <span>
 
-#include "scene/DrawingSurface.h"
-#include "scene/Scene.h"
 #include "geometry/FigureState.h"
 #include "lesson/Control.h"
 #include "lesson/LessonMode.h"
 #include "lesson/LessonView.h"
 #include "playback/EventPump.h"
 #include "playback/Playback.h"
+#include "scene/DrawingSurface.h"
+#include "scene/Scene.h"
 
 namespace korvanto {
 

@@ -5,9 +5,9 @@
 
 #include <cstdio>
 
+#include "geometry/Angles.h"
 #include "scene/ApplyViewWindow.h"
 #include "scene/SectorDrawing.h"
-#include "geometry/Angles.h"
 
 namespace korvanto {
 

@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "scene/Scene.h"
 #include "lesson/OptionGroup.h"
+#include "scene/Scene.h"
 
 namespace korvanto {
 

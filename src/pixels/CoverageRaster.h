@@ -3,10 +3,10 @@
 
 #pragma once
 
-#include "scene/Color.h"
 #include "pixels/PixelPoint.h"
 #include "pixels/PixelRect.h"
 #include "pixels/PixelView.h"
+#include "scene/Color.h"
 
 namespace korvanto {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "pixels/DrawCall.h"
-#include "scene/DrawingSurface.h"
 #include "pixels/PixelRect.h"
 #include "pixels/ViewMapping.h"
+#include "scene/DrawingSurface.h"
 
 namespace korvanto {
 

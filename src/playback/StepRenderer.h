@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "scene/Scene.h"
 #include "playback/ControlPanel.h"
+#include "scene/Scene.h"
 
 namespace korvanto {
 

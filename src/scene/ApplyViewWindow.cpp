@@ -3,9 +3,9 @@
 
 #include "scene/ApplyViewWindow.h"
 
-#include "scene/DrawingSurface.h"
 #include "geometry/FigureState.h"
 #include "geometry/ViewWindow.h"
+#include "scene/DrawingSurface.h"
 
 namespace korvanto {
 

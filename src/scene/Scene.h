@@ -3,9 +3,9 @@
 
 #pragma once
 
+#include "geometry/FigureState.h"
 #include "scene/DrawingSurface.h"
 #include "scene/TrailSwitches.h"
-#include "geometry/FigureState.h"
 
 namespace korvanto {
 

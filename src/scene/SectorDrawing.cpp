@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "scene/StepColor.h"
 #include "geometry/Angles.h"
+#include "scene/StepColor.h"
 
 namespace korvanto {
 

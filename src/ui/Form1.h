@@ -5,11 +5,11 @@
 
 #include <QWidget>
 
-#include "recording/PictureLog.h"
 #include "lesson/LessonSession.h"
 #include "lesson/LessonView.h"
 #include "qtsurface/QtPixels.h"
 #include "qtsurface/RasterSurface.h"
+#include "recording/PictureLog.h"
 #include "ui/FormControls.h"
 #include "ui/QtEventPump.h"
 

@@ -13,9 +13,9 @@
 #include <QSaveFile>
 #include <QSvgGenerator>
 
-#include "recording/PictureLog.h"
 #include "qtsurface/PainterSurface.h"
 #include "qtsurface/RasterSurface.h"
+#include "recording/PictureLog.h"
 
 namespace korvanto {
 

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "recording/RecordingSurface.h"
 #include "lesson/LessonSession.h"
+#include "recording/RecordingSurface.h"
 #include "support/DecidedShape.h"
 #include "support/FakeControls.h"
 #include "support/FakeEventPump.h"

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <optional>
 
+#include "playback/StepRenderer.h"
 #include "scene/Rotation.h"
 #include "scene/StepColor.h"
-#include "playback/StepRenderer.h"
 #include "support/DecidedShape.h"
 
 namespace korvanto {

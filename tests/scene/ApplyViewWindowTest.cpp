@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "scene/ApplyViewWindow.h"
-#include "recording/RecordingSurface.h"
 #include "geometry/FigureState.h"
+#include "recording/RecordingSurface.h"
+#include "scene/ApplyViewWindow.h"
 
 namespace korvanto {
 namespace {

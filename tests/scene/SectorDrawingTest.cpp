@@ -6,10 +6,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "geometry/Angles.h"
 #include "recording/RecordingSurface.h"
 #include "scene/SectorDrawing.h"
 #include "scene/StepColor.h"
-#include "geometry/Angles.h"
 #include "support/FakeControls.h"
 
 namespace korvanto {

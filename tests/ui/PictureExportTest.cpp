@@ -21,8 +21,8 @@
 #include <csignal>
 #include <memory>
 
-#include "recording/PictureLog.h"
 #include "qtsurface/RasterSurface.h"
+#include "recording/PictureLog.h"
 #include "support/PictureCompare.h"
 #include "support/WindowFixture.h"
 #include "ui/AboutDialog.h"

@@ -10,9 +10,9 @@
 #include "PageEvents.h"
 #include "PageView.h"
 #include "PixelSurface.h"
-#include "recording/TeeSurface.h"
-#include "recording/RecordingSurface.h"
 #include "lesson/LessonSession.h"
+#include "recording/RecordingSurface.h"
+#include "recording/TeeSurface.h"
 
 namespace korvanto {
 
