@@ -3,6 +3,7 @@
 
 #include "lesson/LessonSession.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
@@ -72,7 +73,10 @@ constexpr std::array<Control, 15> kDecideOrder{
 }  // namespace
 
 LessonSession::LessonSession(DrawingSurface& surface, LessonView& view, EventPump& pump)
-    : surface_(surface), view_(view), playback_(state_, view, pump) {}
+    : surface_(surface),
+      view_(view),
+      step_(view, [this] { RenderCurrentStep(); }),
+      playback_(state_, step_, pump) {}
 
 bool LessonSession::Shows(LessonMode mode, Control control, bool optionSelected) {
     const ModeRow& row = kModeTable[static_cast<std::size_t>(control)];
@@ -87,17 +91,41 @@ void LessonSession::ShowControls(std::span<const Control> order) {
     for (const Control control : order) {
         const int option = OptionIndex(control);
         const bool selected = option >= 0 && view_.optionSelected(option);
-        view_.setControlVisible(control, Shows(mode_, control, selected));
+        const bool shown = Shows(mode_, control, selected);
+        shown_.set(static_cast<std::size_t>(control), shown);
+        view_.setControlVisible(control, shown);
     }
 }
 
-// --- start-up and reset ----------------------------------------------------------------------
+// --- the window ------------------------------------------------------------------------------
+
+void LessonSession::WindowCreated() {
+    Load();
+}
+
+void LessonSession::WindowShown() {
+    if (activated_) {
+        return;  // the focus coming back is no activation
+    }
+    activated_ = true;
+    if (hasArea_) {
+        Activate();
+    }
+}
+
+void LessonSession::ClientAreaSized(int width, int height) {
+    hasArea_ = width > 0 && height > 0;
+    // Nothing to fit the view to until the area is back; that size resets.
+    if (hasArea_) {
+        Reset();
+    }
+}
 
 void LessonSession::Load() {
     LoadFigureState(state_, surface_);
     // A bar that was elsewhere renders step 0 here, which the rest of a reset clears again.
-    view_.setStepBarValue(0);
-    view_.setStepText("0");
+    step_.setStepBarValue(0);
+    step_.setStepText("0");
     mode_ = LessonMode::Setup;
     ShowControls(kLoadOrder);
     view_.deselectOptions();
@@ -116,11 +144,17 @@ void LessonSession::Reset() {
     Load();
     WipePictures(surface_);
     Activate();
+    // It ends in the activate step: a first showing after it must not draw the ground into the
+    // persistent layer a second time (its anti-aliased edge would darken).
+    activated_ = true;
 }
 
 // --- shape selection and deciding -----------------------------------------------------------
 
-void LessonSession::OptionSelected() {
+void LessonSession::OptionSelected(int index) {
+    if (index < 0 || index > 3 || !isShown(OptionControl(index))) {
+        return;
+    }
     Scene s = scene();
     OptionClick(s, view_);
     view_.presentChanges(false);
@@ -141,6 +175,9 @@ void LessonSession::PointerUp() {
 }
 
 void LessonSession::Decide() {
+    if (!isShown(Control::Command1)) {
+        return;
+    }
     Scene s = scene();
     const std::string centralDegrees = DecideShape(s);
     mode_ = LessonMode::Decided;
@@ -152,20 +189,32 @@ void LessonSession::Decide() {
 // --- playback --------------------------------------------------------------------------------
 
 void LessonSession::RollToPhaseEnd() {
-    playback_.RollToPhaseEnd();
+    if (isShown(Control::Command5)) {
+        playback_.RollToPhaseEnd();
+    }
 }
 
 void LessonSession::RollBackToPhaseStart() {
-    playback_.RollBackToPhaseStart();
+    if (isShown(Control::Command4)) {
+        playback_.RollBackToPhaseStart();
+    }
 }
 
 void LessonSession::RollToEnd() {
-    playback_.RollToEnd();
+    if (isShown(Control::Command2)) {
+        playback_.RollToEnd();
+    }
 }
 
-void LessonSession::StepBarChanged() {
+void LessonSession::StepBarMoved(int value) {
+    if (isShown(Control::HScroll1)) {
+        step_.setStepBarValue(std::clamp(value, 0, 360));
+    }
+}
+
+void LessonSession::RenderCurrentStep() {
     Scene s = scene();
-    RenderStep(s, view_);
+    RenderStep(s, step_);
     // Every frame a play loop sets reaches the screen, even with no events between frames.
     view_.presentChanges(true);
 }

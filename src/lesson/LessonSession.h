@@ -3,12 +3,14 @@
 
 #pragma once
 
+#include <bitset>
 #include <span>
 
 #include "geometry/FigureState.h"
 #include "lesson/Control.h"
 #include "lesson/LessonMode.h"
 #include "lesson/LessonView.h"
+#include "lesson/StepControls.h"
 #include "playback/EventPump.h"
 #include "playback/Playback.h"
 #include "scene/DrawingSurface.h"
@@ -16,46 +18,49 @@
 
 namespace korvanto {
 
-// One learner's lesson on one surface: the state record, the play loops and the mode, with the
-// rules of start-up, reset, shape selection and deciding. A front end maps its notifications
-// onto these operations and implements the view; it holds no rule of its own.
+// One learner's lesson on one surface: the state record, the step, the play loops and the
+// mode, with the rules of start-up, reset, shape selection and deciding. A front end reports
+// what it observes (the window was created, shown, sized; a control was used) and implements
+// the view; it holds no rule of its own.
 //
-// Every operation runs on the front end's one thread. The play commands and StepBarChanged may
-// run nested inside the waits of a play command, as may every other operation.
+// Every operation runs on the front end's one thread. Any operation may run nested inside the
+// waits of a play command.
 class LessonSession {
   public:
     LessonSession(DrawingSurface& surface, LessonView& view, EventPump& pump);
     LessonSession(const LessonSession&) = delete;
     LessonSession& operator=(const LessonSession&) = delete;
 
-    // --- start-up and reset
-    // The load step: view window, default figure, step bar at 0 and the controls of setup mode.
-    void Load();
-    // The activate step: ground and figure drawn. The front end calls it at the first
-    // activation only, not when the focus merely comes back.
-    void Activate();
-    // 初期画面へ, and every resize to a usable size: stop the loops, repaint, load, wipe both
-    // pictures, activate.
-    void Reset();
+    // --- what happens to the window
+    // Created: the load step (view window, default figure, step bar at 0, setup mode).
+    void WindowCreated();
+    // Shown or activated. Only the first time draws the initial screen, and not even then when
+    // a reset has drawn it already or the client area is empty.
+    void WindowShown();
+    // The client area has a new size, in logical pixels; the surface already has it. Every
+    // change of size resets; an empty area waits for its next usable size.
+    void ClientAreaSized(int width, int height);
 
-    // --- shape selection, in setup mode
+    // --- the controls, as the learner uses them. A control that the current mode hides is
+    // refused, whatever the toolkit still delivers (a click queued during a wait, say).
+    void Reset();  // 初期画面へ
     // An option button was selected by the learner (not by code, not deselected).
-    void OptionSelected();
+    void OptionSelected(int index);
     void PointerDown();
     // The pointer's position in world coordinates.
     void PointerMove(float x, float y);
     void PointerUp();
-    // 扇形の決定: freezes the shape and shows the playback controls. Reached only in setup
-    // mode, where the table shows Command1; the session does not check the mode again.
-    void Decide();
-
-    // --- playback, in decided mode (their buttons are shown only then)
+    void Decide();                // 扇形の決定
     void RollToPhaseEnd();        // １回転がす
     void RollBackToPhaseStart();  // １回戻す
     void RollToEnd();             // 最後まで転がす
-    // The step bar's value changed, by the learner or by code: renders that step and presents
-    // it at once.
-    void StepBarChanged();
+    // The learner moved the step bar to `value` (clamped to 0 to 360); a new value renders
+    // that step and presents it at once.
+    void StepBarMoved(int value);
+
+    // Renders the step the bar holds and presents it at once, as every change of the bar does;
+    // called directly it draws the frame again (a benchmark's frame, a test's redraw).
+    void RenderCurrentStep();
 
     // Closing: ends every loop when its wait returns.
     void StopAll();
@@ -63,6 +68,8 @@ class LessonSession {
 
     LessonMode mode() const { return mode_; }
     const FigureState& state() const { return state_; }
+    int stepBarValue() const { return step_.stepBarValue(); }
+    bool isShown(Control control) const { return shown_.test(static_cast<std::size_t>(control)); }
 
     // The one table of which controls each mode shows; an option button stays shown in decided
     // mode when it is the selected one.
@@ -70,14 +77,20 @@ class LessonSession {
 
   private:
     Scene scene() { return Scene{state_, surface_, view_}; }
+    void Load();
+    void Activate();
     // Sets each control in `order` as the table shows it in the current mode.
     void ShowControls(std::span<const Control> order);
 
     FigureState state_;
     DrawingSurface& surface_;
     LessonView& view_;
+    StepControls step_;
     Playback playback_;
     LessonMode mode_ = LessonMode::Setup;
+    std::bitset<kAllControls.size()> shown_;
+    bool activated_ = false;
+    bool hasArea_ = true;  // until a front end reports an empty client area
 };
 
 }  // namespace korvanto

@@ -7,20 +7,28 @@
 
 #include "lesson/Control.h"
 #include "lesson/OptionGroup.h"
-#include "playback/ControlPanel.h"
+#include "scene/TrailSwitches.h"
 
 namespace korvanto {
 
-// The narrow view of the controls that a front end implements for its lesson. From
-// ControlPanel: the trail boxes, the step bar (setting a new value must run the session's
-// StepBarChanged() before it returns; the same value raises nothing), the hidden step text and
-// the speed bar. From OptionGroup: optionSelected(index) and deselectOptions(), which raises no
-// selection.
-class LessonView : public ControlPanel, public OptionGroup {
+// The narrow view of the controls that a front end implements for its lesson. The lesson's own
+// state (the step, Text1's and Text2's texts, which controls its mode shows) is the session's:
+// the view displays it. What the learner sets and the lesson only reads (the trail boxes, the
+// option buttons, the speed bar) is read from the view. Displaying raises nothing: a toolkit
+// that reports a change for a value set from code reports the value the session already holds.
+class LessonView : public TrailSwitches, public OptionGroup {
   public:
-    virtual void setControlVisible(Control control, bool visible) = 0;
+    // The speed bar: the delay between frames in milliseconds, 30 slow to 0 fast.
+    virtual int speedBarValue() const = 0;
+
+    // The step bar shows `value`, 0 to 360; called for every frame, changed or not.
+    virtual void showStepBarValue(int value) = 0;
+    // The hidden Text1: the last rendered step as decimal text.
+    virtual void showStepText(const std::string& text) = 0;
     // The hidden Text2: the decided central angle in degrees.
     virtual void setCentralAngleText(const std::string& text) = 0;
+    virtual void setControlVisible(Control control, bool visible) = 0;
+
     // Presents what the surface changed: `immediately` for play frames (every frame must reach
     // the screen before the next wait), otherwise at the next paint.
     virtual void presentChanges(bool immediately) = 0;

@@ -61,24 +61,17 @@ bool Form1::trailChecked(TrailBox box) const {
     return controls_.check1[static_cast<std::size_t>(box)]->isChecked();
 }
 
-int Form1::stepBarValue() const {
-    return controls_.hScroll1->value();
+int Form1::speedBarValue() const {
+    return controls_.hScroll2->value();
 }
 
-void Form1::setStepBarValue(int value) {
+void Form1::showStepBarValue(int value) {
+    // The bar reports the new value as a change, which the session already holds.
     controls_.hScroll1->setValue(value);
 }
 
-std::string Form1::stepText() const {
-    return controls_.text1->text().toStdString();
-}
-
-void Form1::setStepText(const std::string& text) {
+void Form1::showStepText(const std::string& text) {
     controls_.text1->setText(QString::fromStdString(text));
-}
-
-int Form1::speedBarValue() const {
-    return controls_.hScroll2->value();
 }
 
 bool Form1::optionSelected(int index) const {
@@ -133,19 +126,15 @@ void Form1::paintEvent(QPaintEvent* event) {
 // --- start-up, reset and closing -------------------------------------------------------------
 
 void Form1::Form_Load() {
-    session_.Load();
+    session_.WindowCreated();
 }
 
 void Form1::Form_Activate() {
-    session_.Activate();
+    session_.WindowShown();
 }
 
 void Form1::Form_Resize() {
-    // Nothing to fit the view to until the window has area again; that resize resets.
-    if (size().isEmpty()) {
-        return;
-    }
-    ResetLesson();
+    session_.ClientAreaSized(width(), height());
 }
 
 void Form1::resizeEvent(QResizeEvent* event) {
@@ -171,25 +160,12 @@ void Form1::ForgetWhatTheControlsCover() {
 
 void Form1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    // The first showing is the first activation; later focus changes are not. Tying it to
-    // showing also brings up the initial screen where no window manager ever activates us. The
-    // first sizing's reset usually has activated already.
-    if (!activated_ && !event->spontaneous()) {
-        activated_ = true;
-        if (!size().isEmpty()) {
-            Form_Activate();
-        }
-    }
+    // Showing stands for the first activation, which also brings up the initial screen where no
+    // window manager ever activates the window; the session counts only the first.
+    Form_Activate();
 }
 
 void Form1::Command3_Click() {
-    ResetLesson();
-}
-
-void Form1::ResetLesson() {
-    // The reset ends in the activate step: a first showing after it must not draw the ground
-    // into the persistent layer a second time (its anti-aliased edge would darken).
-    activated_ = true;
     session_.Reset();
 }
 
@@ -236,8 +212,8 @@ void Form1::mouseReleaseEvent(QMouseEvent*) {
     session_.PointerUp();
 }
 
-void Form1::Option1_Click(int) {
-    session_.OptionSelected();
+void Form1::Option1_Click(int index) {
+    session_.OptionSelected(index);
 }
 
 void Form1::Command1_Click() {
@@ -270,7 +246,7 @@ void Form1::Play(void (LessonSession::*command)()) {
 }
 
 void Form1::HScroll1_Change() {
-    session_.StepBarChanged();
+    session_.StepBarMoved(controls_.hScroll1->value());
 }
 
 }  // namespace korvanto

@@ -31,11 +31,9 @@ class Form1 final : public QWidget, public LessonView {
 
     // LessonView
     bool trailChecked(TrailBox box) const override;
-    int stepBarValue() const override;
-    void setStepBarValue(int value) override;
-    std::string stepText() const override;
-    void setStepText(const std::string& text) override;
     int speedBarValue() const override;
+    void showStepBarValue(int value) override;
+    void showStepText(const std::string& text) override;
     bool optionSelected(int index) const override;
     void deselectOptions() override;
     void setControlVisible(Control control, bool visible) override;
@@ -66,8 +64,6 @@ class Form1 final : public QWidget, public LessonView {
     void Command5_Click();
     void Option1_Click(int index);
     void HScroll1_Change();
-    // 初期画面へ and every resize to a usable size.
-    void ResetLesson();
     // Runs a play command; closes the window once the last loop has unwound after a close.
     void Play(void (LessonSession::*command)());
 
@@ -76,7 +72,6 @@ class Form1 final : public QWidget, public LessonView {
     FormControls controls_;
     QtEventPump pump_;
     LessonSession session_;
-    bool activated_ = false;
     bool closePending_ = false;
 };
 

@@ -71,13 +71,9 @@ class OrderedControls : public FakeControls {
 
 class SessionTest : public ::testing::Test {
   protected:
-    SessionTest() {
-        controls.onStepBarChange = [this] { session.StepBarChanged(); };
-    }
-
     void Start() {
-        session.Load();
-        session.Activate();
+        session.WindowCreated();
+        session.WindowShown();
     }
 
     RecordingSurface surface;
@@ -102,7 +98,7 @@ TEST_F(SessionTest, StartsInSetupModeWithNoPresetSelected) {
 TEST_F(SessionTest, DecidingShowsThePlaybackControlsAndHidesTheDecideButtonLast) {
     Start();
     controls.options[2] = true;
-    session.OptionSelected();
+    session.OptionSelected(2);
     controls.changes.clear();
     session.Decide();
     EXPECT_EQ(session.mode(), LessonMode::Decided);
@@ -121,7 +117,7 @@ TEST_F(SessionTest, OnlyFramesArePresentedAtOnce) {
     EXPECT_EQ(controls.immediatePresents, 0)
         << "activating, selecting and deciding wait for the paint";
     const int before = controls.presents;
-    controls.setStepBarValue(120);
+    session.StepBarMoved(120);
     EXPECT_EQ(controls.presents, before + 1);
     EXPECT_EQ(controls.immediatePresents, 1);
     EXPECT_EQ(session.state().step, 120);
@@ -146,6 +142,147 @@ TEST(SessionResetTest, AResetWithTheBarAtZeroRendersNothing) {
     shape.Reset();
     EXPECT_EQ(shape.surface.callsOf(SurfaceCall::Op::DrawArc).size(), 1u)
         << "only the activate step's default figure";
+}
+
+// What a front end reports about its window, and how often the ground is drawn for it: the
+// activate step runs once, a reset counting as the first, and every usable size resets.
+enum class Seen { Created, Shown, Sized, SizedEmpty, SizedAgain };
+
+struct LifecycleCase {
+    const char* name;
+    std::vector<Seen> seen;
+    std::size_t groundsDrawn;
+};
+
+class LifecycleTest : public ::testing::TestWithParam<LifecycleCase> {};
+
+TEST_P(LifecycleTest, DrawsTheInitialScreenOncePerResetOrFirstShowing) {
+    RecordingSurface surface;
+    FakeControls controls;
+    testing::FakeEventPump pump;
+    LessonSession session(surface, controls, pump);
+    for (const Seen seen : GetParam().seen) {
+        switch (seen) {
+            case Seen::Created:
+                session.WindowCreated();
+                break;
+            case Seen::Shown:
+                session.WindowShown();
+                break;
+            case Seen::Sized:
+                session.ClientAreaSized(829, 412);
+                break;
+            case Seen::SizedEmpty:
+                session.ClientAreaSized(829, 0);
+                break;
+            case Seen::SizedAgain:
+                session.ClientAreaSized(1000, 500);
+                break;
+        }
+    }
+    EXPECT_EQ(surface.callsOf(SurfaceCall::Op::FillBox).size(), GetParam().groundsDrawn);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Observations, LifecycleTest,
+    ::testing::Values(
+        LifecycleCase{"SizedThenShown", {Seen::Created, Seen::Sized, Seen::Shown}, 1},
+        LifecycleCase{"ShownWithoutASize", {Seen::Created, Seen::Shown}, 1},
+        LifecycleCase{"ShownAgainWhenTheFocusReturns",
+                      {Seen::Created, Seen::Sized, Seen::Shown, Seen::Shown, Seen::Shown},
+                      1},
+        LifecycleCase{"ShownThenSized", {Seen::Created, Seen::Shown, Seen::Sized}, 2},
+        LifecycleCase{"EveryUsableSizeResets",
+                      {Seen::Created, Seen::Sized, Seen::Shown, Seen::SizedAgain, Seen::Sized},
+                      3},
+        LifecycleCase{
+            "ShownWhileEmptyWaitsForASize", {Seen::Created, Seen::SizedEmpty, Seen::Shown}, 0},
+        LifecycleCase{"AnEmptyAreaThenAUsableOne",
+                      {Seen::Created, Seen::SizedEmpty, Seen::Shown, Seen::Sized, Seen::Shown},
+                      1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LifecycleEmptyAreaTest, AnEmptyAreaKeepsTheLessonWhereItIs) {
+    DecidedShape shape(60);
+    shape.ShowStep(200);
+    shape.session.ClientAreaSized(0, 0);
+    EXPECT_EQ(shape.session.mode(), LessonMode::Decided);
+    EXPECT_EQ(shape.state().step, 200);
+    shape.session.ClientAreaSized(829, 412);
+    EXPECT_EQ(shape.session.mode(), LessonMode::Setup);
+    EXPECT_EQ(shape.state().step, 0);
+}
+
+// A control that its mode hides does nothing, whatever still reaches the session: a click
+// queued during a wait, say, on a button that a reset or deciding hid meanwhile.
+enum class Use { Decide, SelectOption3, Roll, Back, ToEnd, MoveStepBar };
+
+struct HiddenCase {
+    const char* name;
+    bool decided;
+    Use use;
+};
+
+class HiddenControlTest : public ::testing::TestWithParam<HiddenCase> {};
+
+TEST_P(HiddenControlTest, IsRefused) {
+    DecidedShape shape(90);  // dragged: no option button stays shown
+    if (!GetParam().decided) {
+        shape.Reset();
+    } else {
+        shape.ShowStep(100);
+    }
+    const FigureState before = shape.state();
+    const LessonMode mode = shape.session.mode();
+    shape.controls.options[3] = true;  // as if the toolkit had selected a hidden option
+    shape.surface.forget();
+    shape.controls.framesShown.clear();
+    switch (GetParam().use) {
+        case Use::Decide:
+            shape.session.Decide();
+            break;
+        case Use::SelectOption3:
+            shape.session.OptionSelected(3);
+            break;
+        case Use::Roll:
+            shape.session.RollToPhaseEnd();
+            break;
+        case Use::Back:
+            shape.session.RollBackToPhaseStart();
+            break;
+        case Use::ToEnd:
+            shape.session.RollToEnd();
+            break;
+        case Use::MoveStepBar:
+            shape.session.StepBarMoved(250);
+            break;
+    }
+    EXPECT_TRUE(shape.surface.calls().empty()) << "nothing drawn";
+    EXPECT_TRUE(shape.controls.framesShown.empty()) << "no frame shown";
+    EXPECT_EQ(shape.session.mode(), mode);
+    EXPECT_EQ(shape.state().step, before.step);
+    EXPECT_EQ(shape.state().figure, before.figure);
+    EXPECT_EQ(shape.state().startFigure, before.startFigure);
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, HiddenControlTest,
+                         ::testing::Values(HiddenCase{"DecideWhenDecided", true, Use::Decide},
+                                           HiddenCase{"UnselectedPresetWhenDecided", true,
+                                                      Use::SelectOption3},
+                                           HiddenCase{"RollInSetup", false, Use::Roll},
+                                           HiddenCase{"BackInSetup", false, Use::Back},
+                                           HiddenCase{"ToEndInSetup", false, Use::ToEnd},
+                                           HiddenCase{"StepBarInSetup", false, Use::MoveStepBar}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StepBarMoveTest, TheLearnersMoveIsClampedToTheBar) {
+    DecidedShape shape(90);
+    shape.session.StepBarMoved(400);
+    EXPECT_EQ(shape.controls.stepBar, 360);
+    EXPECT_EQ(shape.controls.text1, "360");
+    shape.session.StepBarMoved(-5);
+    EXPECT_EQ(shape.controls.stepBar, 0);
+    EXPECT_EQ(shape.state().step, 0);
 }
 
 }  // namespace

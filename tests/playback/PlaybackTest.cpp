@@ -177,19 +177,19 @@ TEST_F(NestedPlayTest, ToTheEndInsideAForwardLoopReplaysFromStepTwo) {
 }
 
 TEST_F(NestedPlayTest, DraggingTheStepBarMovesTheLoopOn) {
-    When(10, [this] { shape.controls.setStepBarValue(70); });
+    When(10, [this] { shape.session.StepBarMoved(70); });
     shape.session.RollToPhaseEnd();
     EXPECT_EQ(shape.controls.framesShown, Concat({Steps(0, 10), {70}, Steps(71, 90)}));
 
     shape.controls.framesShown.clear();
     pending.clear();
-    When(100, [this] { shape.controls.setStepBarValue(175); });
+    When(100, [this] { shape.session.StepBarMoved(175); });
     shape.session.RollToPhaseEnd();  // 90 to 180, dragged past its bound
     EXPECT_EQ(shape.controls.framesShown, Concat({Steps(90, 100), {175}, Steps(176, 180)}));
 
     shape.controls.framesShown.clear();
     pending.clear();
-    When(200, [this] { shape.controls.setStepBarValue(300); });
+    When(200, [this] { shape.session.StepBarMoved(300); });
     shape.session.RollToPhaseEnd();  // 180 to 270, dragged past its bound: stops
     EXPECT_EQ(shape.controls.framesShown, Concat({Steps(180, 200), {300}}));
     EXPECT_EQ(shape.controls.stepBar, 300);

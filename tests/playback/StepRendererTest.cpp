@@ -214,11 +214,24 @@ TEST(RendererEdgeTest, RollingPoseAtTheStartOfTheRoll) {
     EXPECT_NEAR(pose.b.y, 4, 1e-15);
 }
 
+// A bar at 361, which the real bar cannot hold.
+struct BarPastTheEnd final : ControlPanel {
+    bool trailChecked(TrailBox) const override { return false; }
+    int stepBarValue() const override { return 361; }
+    void setStepBarValue(int) override {}
+    std::string stepText() const override { return text; }
+    void setStepText(const std::string& t) override { text = t; }
+    int speedBarValue() const override { return 0; }
+    std::string text;
+};
+
 TEST(RendererEdgeTest, AStepAboveTheEndLeavesOnlyTheClearedSurface) {
     DecidedShape shape(90);
-    shape.controls.stepBar = 361;  // the real bar cannot hold it
+    FigureState state = shape.state();
+    BarPastTheEnd bar;
+    Scene scene{state, shape.surface, bar};
     shape.surface.forget();
-    shape.session.StepBarChanged();
+    RenderStep(scene, bar);
     ASSERT_EQ(shape.surface.calls().size(), 1u);
     EXPECT_EQ(shape.surface.calls()[0].op, Op::Clear);
 }

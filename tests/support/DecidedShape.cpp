@@ -22,12 +22,11 @@ std::pair<float, float> OnCircle(double degrees) {
 
 DecidedLesson::DecidedLesson(DrawingSurface& surface, Shape shape)
     : session(surface, controls, pump) {
-    controls.onStepBarChange = [this] { session.StepBarChanged(); };
-    session.Load();
-    session.Activate();
+    session.WindowCreated();
+    session.WindowShown();
     if (shape.preset >= 0) {
         controls.options.at(static_cast<std::size_t>(shape.preset)) = true;
-        session.OptionSelected();
+        session.OptionSelected(shape.preset);
     } else {
         // Half a degree past the wanted one, in steps short enough to keep hold of A: each move
         // turns A to the whole degree below the pointer.
@@ -47,20 +46,20 @@ DecidedLesson::DecidedLesson(DrawingSurface& surface, Shape shape)
 }
 
 void DecidedLesson::ShowStep(int step) {
-    controls.setStepBarValue(step);
+    session.StepBarMoved(step);
     controls.framesShown.clear();
 }
 
 void DecidedLesson::RenderStep(int step) {
-    controls.stepBar = step;
-    session.StepBarChanged();
+    if (session.stepBarValue() == step) {
+        session.RenderCurrentStep();
+    } else {
+        session.StepBarMoved(step);
+    }
 }
 
 DecidedShape::DecidedShape(double theta) : DecidedLesson(surface, Shape::Dragged(theta)) {
-    controls.onStepBarChange = [this] {
-        surface.forget();
-        session.StepBarChanged();
-    };
+    controls.onStepBarChange = [this] { surface.forget(); };
 }
 
 DecidedRaster::DecidedRaster(QSize size, qreal devicePixelRatio, RasterSurface::Redraw redraw,

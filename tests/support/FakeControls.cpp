@@ -7,12 +7,12 @@
 
 namespace korvanto::testing {
 
-void FakeControls::setStepBarValue(int value) {
+void FakeControls::showStepBarValue(int value) {
     EXPECT_GE(value, 0) << "the step bar holds 0 to 360";
     EXPECT_LE(value, 360) << "the step bar holds 0 to 360";
     framesShown.push_back(value);
     if (value == stepBar) {
-        return;  // an unchanged value raises no change
+        return;  // an unchanged value renders nothing
     }
     stepBar = value;
     if (onStepBarChange) {

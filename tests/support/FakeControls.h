@@ -20,9 +20,9 @@ struct FakeTrails : TrailSwitches {
     }
 };
 
-// The controls as a lesson sees them. Every value set on the step bar is kept in
-// `framesShown`; a new value also calls `onStepBarChange`, as the window's bar runs the
-// session's StepBarChanged(). Presenting only counts, and calls `onPresent` when set.
+// The controls as a lesson shows them. Every value the step bar is given is kept in
+// `framesShown`; a new value also calls `onStepBarChange`, just before the session renders it.
+// Presenting only counts, and calls `onPresent` when set.
 class FakeControls : public LessonView {
   public:
     std::array<bool, 4> checked{};
@@ -42,11 +42,9 @@ class FakeControls : public LessonView {
     bool trailChecked(TrailBox box) const override {
         return checked.at(static_cast<std::size_t>(box));
     }
-    int stepBarValue() const override { return stepBar; }
-    void setStepBarValue(int value) override;
-    std::string stepText() const override { return text1; }
-    void setStepText(const std::string& text) override { text1 = text; }
     int speedBarValue() const override { return speedBar; }
+    void showStepBarValue(int value) override;
+    void showStepText(const std::string& text) override { text1 = text; }
 
     bool optionSelected(int index) const override { return options.at(index); }
     void deselectOptions() override { options.fill(false); }

@@ -24,20 +24,11 @@ using namespace korvanto;
 class RecorderView final : public LessonView {
   public:
     std::array<bool, 4> options{};
-    int stepBar = 0;
-    std::string text1 = "0";
-    std::function<void()> onStepBarChange;
 
     bool trailChecked(TrailBox) const override { return false; }
-    int stepBarValue() const override { return stepBar; }
-    void setStepBarValue(int value) override {
-        if (value == stepBar) return;
-        stepBar = value;
-        onStepBarChange();
-    }
-    std::string stepText() const override { return text1; }
-    void setStepText(const std::string& text) override { text1 = text; }
     int speedBarValue() const override { return 0; }
+    void showStepBarValue(int) override {}
+    void showStepText(const std::string&) override {}
     bool optionSelected(int index) const override { return options.at(index); }
     void deselectOptions() override { options = {}; }
     void setControlVisible(Control, bool) override {}
@@ -68,15 +59,15 @@ int main(int argc, char** argv) {
     RecorderView view;
     IdlePump pump;
     LessonSession session(surface, view, pump);
-    view.onStepBarChange = [&] { session.StepBarChanged(); };
     // Start-up as the page runs it: the first sizing's reset ends in the activate step.
-    session.Load();
-    session.Reset();
+    session.WindowCreated();
+    session.ClientAreaSized(829, 412);
+    session.WindowShown();
     surface.forget();
 
     if (std::strcmp(argv[1], "preset") == 0) {
         view.options.at(number) = true;
-        session.OptionSelected();
+        session.OptionSelected(number);
     } else {
         const double pi = 4.0 * std::atan(1.0);
         session.PointerDown();
@@ -92,7 +83,7 @@ int main(int argc, char** argv) {
     }
     session.Decide();
     for (int step = 1; step <= 360; ++step) {
-        view.setStepBarValue(step);
+        session.StepBarMoved(step);
     }
     std::fputs(CallLogText(surface.calls()).c_str(), stdout);
     return 0;

@@ -40,69 +40,53 @@ EM_JS(void, js_report_state,
 namespace korvanto {
 
 PageFrontEnd::PageFrontEnd(int cssWidth, int cssHeight, double devicePixelRatio)
-    : view_(
-          [this] {
-              session_.StepBarChanged();
-              ReportState();
-          },
-          [this] { surface_.Present(); }),
+    : view_([this] {
+          surface_.Present();
+          ReportState();
+      }),
       pump_([this](const PageEvent& event) { Dispatch(event); }),
       session_(tee_, view_, pump_) {
     surface_.Resize(cssWidth, cssHeight, devicePixelRatio);
 }
 
 void PageFrontEnd::Start() {
-    session_.Load();
-    // The first sizing's reset ends in the activate step, which must not draw the ground into
-    // the persistent layer a second time; a page with no area waits for its first usable size.
-    if (surface_.cssWidth() > 0 && surface_.cssHeight() > 0) {
-        session_.Reset();
-    }
+    session_.WindowCreated();
+    session_.ClientAreaSized(surface_.cssWidth(), surface_.cssHeight());
+    session_.WindowShown();
     ReportState();
 }
 
 void PageFrontEnd::Resize(int cssWidth, int cssHeight, double devicePixelRatio) {
     surface_.Resize(cssWidth, cssHeight, devicePixelRatio);
-    // With no area there is no view window to fit; the next usable size resets.
-    if (cssWidth > 0 && cssHeight > 0) {
-        session_.Reset();
-    }
+    session_.ClientAreaSized(cssWidth, cssHeight);
 }
 
 void PageFrontEnd::Dispatch(const PageEvent& event) {
     using Kind = PageEvent::Kind;
-    // A click queued during a wait may reach a control that a reset or deciding hid meanwhile.
-    const auto shown = [this](Control c) { return view_.controlVisible(c); };
     switch (event.kind) {
         case Kind::Command1:
-            if (shown(Control::Command1)) session_.Decide();
+            session_.Decide();
             break;
         case Kind::Command2:
-            if (shown(Control::Command2)) session_.RollToEnd();
+            session_.RollToEnd();
             break;
         case Kind::Command3:
             session_.Reset();
             break;
         case Kind::Command4:
-            if (shown(Control::Command4)) session_.RollBackToPhaseStart();
+            session_.RollBackToPhaseStart();
             break;
         case Kind::Command5:
-            if (shown(Control::Command5)) session_.RollToPhaseEnd();
+            session_.RollToPhaseEnd();
             break;
-        case Kind::Option1: {
-            const int index = static_cast<int>(event.a);
-            if (index >= 0 && index < 4 && shown(OptionControl(index))) {
-                session_.OptionSelected();
-            }
+        case Kind::Option1:
+            session_.OptionSelected(static_cast<int>(event.a));
             break;
-        }
         case Kind::StepBarTo:
-            if (shown(Control::HScroll1)) view_.setStepBarValue(static_cast<int>(event.a));
+            session_.StepBarMoved(static_cast<int>(event.a));
             break;
         case Kind::StepBarBy:
-            if (shown(Control::HScroll1)) {
-                view_.setStepBarValue(view_.stepBarValue() + static_cast<int>(event.a));
-            }
+            session_.StepBarMoved(session_.stepBarValue() + static_cast<int>(event.a));
             break;
         case Kind::PointerDown:
             session_.PointerDown();

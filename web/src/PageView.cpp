@@ -5,8 +5,6 @@
 
 #include <emscripten/emscripten.h>
 
-#include <algorithm>
-
 #include "PageEventPump.h"
 
 namespace {
@@ -37,19 +35,16 @@ bool PageView::trailChecked(TrailBox box) const {
     return js_checked(static_cast<int>(box)) != 0;
 }
 
-void PageView::setStepBarValue(int value) {
-    // The bar holds 0 to 360 only.
-    value = std::clamp(value, 0, 360);
-    if (value == stepBar_) {
+void PageView::showStepBarValue(int value) {
+    // Nested loops show the same value again; the page's bar needs only the changes.
+    if (value == stepBarShown_) {
         return;
     }
-    stepBar_ = value;
+    stepBarShown_ = value;
     js_set_step_bar(value);
-    stepBarChanged_();
 }
 
-void PageView::setStepText(const std::string& text) {
-    stepText_ = text;
+void PageView::showStepText(const std::string& text) {
     js_set_text(1, text.c_str());
 }
 
@@ -66,13 +61,7 @@ void PageView::deselectOptions() {
 }
 
 void PageView::setControlVisible(Control control, bool visible) {
-    const unsigned bit = 1u << static_cast<unsigned>(control);
-    visible_ = visible ? (visible_ | bit) : (visible_ & ~bit);
     js_set_visible(static_cast<int>(control), visible);
-}
-
-bool PageView::controlVisible(Control control) const {
-    return (visible_ & (1u << static_cast<unsigned>(control))) != 0;
 }
 
 void PageView::setCentralAngleText(const std::string& text) {
@@ -83,7 +72,7 @@ void PageView::presentChanges(bool immediately) {
     // The canvas shows what was put on it at the browser's next paint; a play frame also lets
     // the browser have its turn, so that it paints and stays responsive between frames.
     present_();
-    js_presented(stepBar_, immediately);
+    js_presented(stepBarShown_, immediately);
     if (immediately) {
         PageEventPump::YieldToBrowser();
     }
