@@ -50,6 +50,11 @@ void PictureLog::Replay(DrawingSurface& target) const {
     target.SetPenWidth(1);
 }
 
+PictureLog::WorldWindow PictureLog::worldWindow() const {
+    const Scale& scale = visible_.empty() ? scale_ : visible_.front().scale;
+    return WorldWindow{scale.left, scale.top, scale.right, scale.bottom};
+}
+
 void PictureLog::Forget() {
     persistent_.clear();
     visible_.clear();

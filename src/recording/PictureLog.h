@@ -25,6 +25,14 @@ class PictureLog final : public DrawingSurface {
     // The shown surface was given new, empty pictures behind the log's back (a resize).
     void Forget();
     std::size_t visibleCalls() const { return visible_.size(); }
+    // The world the picture shows: the scale its calls were drawn with.
+    struct WorldWindow {
+        double left = 0.0;
+        double top = 0.0;
+        double right = 1.0;
+        double bottom = -1.0;
+    };
+    WorldWindow worldWindow() const;
 
     void SetScale(double left, double top, double right, double bottom) override;
     float ClientWidth() const override { return shown_.ClientWidth(); }

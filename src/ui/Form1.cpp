@@ -33,7 +33,8 @@ Form1::Form1(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setGeometry(kInitialClientGeometry);
     setMinimumSize(MinimumClientSize(controls_));  // no control is ever cut off
-    new PictureMenu(this, pictureLog_, surface_);  // copy, save, print, full screen, about
+    // copy, save, print, full screen, about
+    new PictureMenu(this, pictureLog_, surface_, session_.state());
     surface_.Resize(size(), devicePixelRatioF());
     surface_.setRepaintHandler([this] { repaint(); });
 

@@ -11,31 +11,45 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
-#include <QSvgGenerator>
 
 #include "qtsurface/PainterSurface.h"
 #include "qtsurface/RasterSurface.h"
 #include "recording/PictureLog.h"
+#include "recording/SvgWriter.h"
 
 namespace korvanto {
-
-namespace {
-
-// Points per logical pixel: the vector pages are as large as the window on a 96 dpi screen.
-constexpr double kPointsPerPixel = 72.0 / 96.0;
-
-}  // namespace
 
 QImage PictureExport::Image() const {
     return surface_.visiblePicture().copy();
 }
 
-QSizeF PictureExport::LogicalSize() const {
-    return QSizeF(surface_.size());
+WorksheetLayout PictureExport::Layout(const std::string& caption) const {
+    return LayOutWorksheet(log_, caption);
 }
 
-void PictureExport::Paint(QPainter& painter, QRectF target) const {
-    const QSizeF size = LogicalSize();
+QSizeF PictureExport::LogicalSize(const std::string& caption) const {
+    const WorksheetLayout layout = Layout(caption);
+    return QSizeF(layout.width(), layout.height());
+}
+
+QImage PictureExport::WorksheetImage(const std::string& caption) const {
+    const WorksheetLayout layout = Layout(caption);
+    RasterSurface raster(QSize(layout.width(), layout.height()), kPngRatio,
+                         RasterSurface::Redraw::Everything);
+    DrawWorksheet(log_, layout, raster);
+    raster.BringUpToDate();
+    return raster.visiblePicture().copy();
+}
+
+QByteArray PictureExport::WorksheetSvg(const std::string& caption) const {
+    const WorksheetLayout layout = Layout(caption);
+    SvgWriter svg(layout.width(), layout.height(), caption.empty() ? "Korvanto" : caption);
+    DrawWorksheet(log_, layout, svg);
+    return QByteArray::fromStdString(svg.Document());
+}
+
+void PictureExport::Paint(QPainter& painter, QRectF target, const WorksheetLayout& layout) const {
+    const QSizeF size(layout.width(), layout.height());
     if (size.isEmpty() || target.isEmpty()) {
         return;
     }
@@ -44,16 +58,16 @@ void PictureExport::Paint(QPainter& painter, QRectF target) const {
     painter.translate(target.center() - QPointF(size.width(), size.height()) * scale / 2.0);
     painter.scale(scale, scale);
     painter.setClipRect(QRectF(QPointF(0, 0), size));
-    PainterSurface surface(painter, surface_.size());
-    log_.Replay(surface);
+    PainterSurface surface(painter, size.toSize());
+    DrawWorksheet(log_, layout, surface);
     painter.restore();
 }
 
-void PictureExport::Print(QPrinter& printer) const {
+void PictureExport::Print(QPrinter& printer, const std::string& caption) const {
     // The painter's origin is the corner of the printable area.
     const QRect printable = printer.pageLayout().paintRectPixels(printer.resolution());
     QPainter painter(&printer);
-    Paint(painter, QRectF(QPointF(0, 0), QSizeF(printable.size())));
+    Paint(painter, QRectF(QPointF(0, 0), QSizeF(printable.size())), Layout(caption));
 }
 
 bool PictureExport::FormatOfName(const QString& path, Format& format) {
@@ -70,46 +84,35 @@ bool PictureExport::FormatOfName(const QString& path, Format& format) {
     return true;
 }
 
-bool PictureExport::Write(QIODevice& device, Format format) const {
-    const QSizeF size = LogicalSize();
+bool PictureExport::Write(QIODevice& device, Format format, const std::string& caption) const {
     switch (format) {
         case Format::Png:
-            return Image().save(&device, "PNG");
+            return WorksheetImage(caption).save(&device, "PNG");
         case Format::Svg: {
-            QSvgGenerator svg;
-            svg.setOutputDevice(&device);
-            svg.setSize(size.toSize());
-            svg.setViewBox(QRectF(QPointF(0, 0), size));
-            svg.setResolution(96);
-            svg.setTitle(QStringLiteral("Korvanto"));
-            svg.setDescription(QStringLiteral("扇形の転がり"));
-            QPainter painter;
-            if (!painter.begin(&svg)) {
-                return false;
-            }
-            Paint(painter, QRectF(QPointF(0, 0), size));
-            return painter.end();
+            const QByteArray svg = WorksheetSvg(caption);
+            return device.write(svg) == svg.size();
         }
         case Format::Pdf: {
             QPdfWriter pdf(&device);
             pdf.setCreator(QStringLiteral("Korvanto"));
-            pdf.setTitle(QStringLiteral("扇形の転がり"));
-            pdf.setPageLayout(QPageLayout(
-                QPageSize(size * kPointsPerPixel, QPageSize::Point, {}, QPageSize::ExactMatch),
-                QPageLayout::Portrait, QMarginsF()));
+            pdf.setTitle(caption.empty() ? QStringLiteral("扇形の転がり")
+                                         : QString::fromStdString(caption));
+            const double m = kPageMarginMm;
+            pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                          QMarginsF(m, m, m, m), QPageLayout::Millimeter));
             QPainter painter;
             if (!painter.begin(&pdf)) {
                 return false;
             }
             const QRectF page = pdf.pageLayout().paintRectPixels(pdf.resolution());
-            Paint(painter, QRectF(QPointF(0, 0), page.size()));
+            Paint(painter, QRectF(QPointF(0, 0), page.size()), Layout(caption));
             return painter.end();
         }
     }
     return false;
 }
 
-QString PictureExport::Save(const QString& path, Format format) const {
+QString PictureExport::Save(const QString& path, Format format, const std::string& caption) const {
     const QString name = QFileInfo(path).fileName();
     // Made in memory first: the SVG and PDF writers pass over short writes, which is how a
     // full disk shows, so the file gets one write whose count can be checked.
@@ -117,7 +120,7 @@ QString PictureExport::Save(const QString& path, Format format) const {
     {
         QBuffer buffer(&data);
         buffer.open(QIODevice::WriteOnly);
-        if (!Write(buffer, format)) {
+        if (!Write(buffer, format, caption)) {
             return QStringLiteral("「%1」を保存できませんでした。\n画像を作れませんでした。")
                 .arg(name);
         }

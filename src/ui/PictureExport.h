@@ -7,6 +7,9 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <string>
+
+#include "recording/WorksheetPicture.h"
 
 class QIODevice;
 class QPainter;
@@ -17,33 +20,46 @@ namespace korvanto {
 class PictureLog;
 class RasterSurface;
 
-// The window's picture taken out of the program: as the pixels it shows, or as the drawing
-// calls that made it replayed onto a vector device, sharp at any size.
+// The window's picture taken out of the program: as the pixels it shows, or as a worksheet's
+// picture (what is drawn, cropped, with an optional caption under it) rendered anew at three
+// times the screen's resolution, or replayed onto a vector device, sharp at any size.
 class PictureExport {
   public:
     enum class Format { Png, Svg, Pdf };
+
+    // Device pixels per logical pixel of a saved PNG: sharp when printed on a worksheet.
+    static constexpr double kPngRatio = 3.0;
 
     PictureExport(const PictureLog& log, const RasterSurface& surface)
         : log_(log), surface_(surface) {}
 
     // The visible picture at the screen's device resolution.
     QImage Image() const;
-    // The client area's size in logical pixels, the unit of the vector drawings.
-    QSizeF LogicalSize() const;
-    // Replays the picture into `target` (in the painter's coordinates), as large as fits with
+    // What a saved or printed picture shows; an empty caption leaves its line out.
+    WorksheetLayout Layout(const std::string& caption = {}) const;
+    // The worksheet's size in logical pixels, the unit of the vector drawings.
+    QSizeF LogicalSize(const std::string& caption = {}) const;
+    // The worksheet rendered by the window's own rasteriser at kPngRatio.
+    QImage WorksheetImage(const std::string& caption = {}) const;
+    // The worksheet as the one SVG document every front end writes.
+    QByteArray WorksheetSvg(const std::string& caption = {}) const;
+    // Replays the worksheet into `target` (in the painter's coordinates), as large as fits with
     // its proportions kept, centred.
-    void Paint(QPainter& painter, QRectF target) const;
-    void Print(QPrinter& printer) const;
+    void Paint(QPainter& painter, QRectF target, const WorksheetLayout& layout) const;
+    // Fitted to the printer's page within its margins.
+    void Print(QPrinter& printer, const std::string& caption = {}) const;
+    // Prints, and PDFs, go on A4 landscape with margins of this many millimetres.
+    static constexpr double kPageMarginMm = 10.0;
 
     // The format a file name asks for by its suffix, if any.
     static bool FormatOfName(const QString& path, Format& format);
 
     // Writes the picture through a QSaveFile, so that a failure leaves no file behind. Returns
     // an empty text, or the message for the learner saying what went wrong.
-    QString Save(const QString& path, Format format) const;
+    QString Save(const QString& path, Format format, const std::string& caption = {}) const;
 
   private:
-    bool Write(QIODevice& device, Format format) const;
+    bool Write(QIODevice& device, Format format, const std::string& caption) const;
 
     const PictureLog& log_;
     const RasterSurface& surface_;

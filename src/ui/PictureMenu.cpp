@@ -19,12 +19,19 @@
 #include <QStyleHints>
 #include <QWidget>
 
+#include "recording/WorksheetTitle.h"
 #include "ui/AboutDialog.h"
+#include "ui/CaptionChoice.h"
 
 namespace korvanto {
 
-PictureMenu::PictureMenu(QWidget* window, const PictureLog& log, const RasterSurface& surface)
-    : QObject(window), window_(window), export_(log, surface), menu_(new QMenu(window)) {
+PictureMenu::PictureMenu(QWidget* window, const PictureLog& log, const RasterSurface& surface,
+                         const FigureState& state)
+    : QObject(window),
+      window_(window),
+      export_(log, surface),
+      menu_(new QMenu(window)),
+      state_(state) {
     copy_ = AddAction(QStringLiteral("画像をコピー"), QKeySequence(Qt::CTRL | Qt::Key_C),
                       &PictureMenu::CopyPicture);
     save_ = AddAction(QStringLiteral("画像を保存…"), QKeySequence(Qt::CTRL | Qt::Key_S),
@@ -133,13 +140,18 @@ void PictureMenu::SavePicture() {
     const QString png = QStringLiteral("PNG 画像 (*.png)");
     const QString svg = QStringLiteral("SVG 画像 (*.svg)");
     const QString pdf = QStringLiteral("PDF 文書 (*.pdf)");
-    QString filter = png;
-    QString path = QFileDialog::getSaveFileName(
-        window_, QStringLiteral("画像を保存"), QDir(saveFolder_).filePath("korvanto.png"),
-        png + QStringLiteral(";;") + svg + QStringLiteral(";;") + pdf, &filter);
-    if (path.isEmpty()) {
+    const WorksheetTitle title = TitleOf(state_);
+    QFileDialog dialog(window_, QStringLiteral("画像を保存"),
+                       QDir(saveFolder_).filePath(QString::fromStdString(title.fileStem) + ".png"),
+                       png + QStringLiteral(";;") + svg + QStringLiteral(";;") + pdf);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setObjectName(QStringLiteral("saveDialog"));
+    CaptionChoice* caption = AddCaptionChoice(dialog, title.caption);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return;
     }
+    QString path = dialog.selectedFiles().front();
+    const QString filter = dialog.selectedNameFilter();
     PictureExport::Format format = PictureExport::Format::Png;
     if (!PictureExport::FormatOfName(path, format)) {
         // No known suffix: the chosen kind decides, and names the file.
@@ -151,24 +163,27 @@ void PictureMenu::SavePicture() {
                                                        : QStringLiteral(".png");
     }
     saveFolder_ = QFileInfo(path).absolutePath();
-    const QString problem = export_.Save(path, format);
+    const QString problem = export_.Save(path, format, caption->chosenCaption());
     if (!problem.isEmpty()) {
         QMessageBox::warning(window_, QStringLiteral("画像を保存"), problem);
     }
 }
 
 void PictureMenu::PrintPicture() {
+    const WorksheetTitle title = TitleOf(state_);
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Korvanto"));
-    const QSizeF size = export_.LogicalSize();
-    printer.setPageOrientation(size.width() > size.height() ? QPageLayout::Landscape
-                                                            : QPageLayout::Portrait);
+    printer.setDocName(QString::fromStdString(title.fileStem));
+    const double m = PictureExport::kPageMarginMm;
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                      QMarginsF(m, m, m, m), QPageLayout::Millimeter));
     QPrintDialog dialog(&printer, window_);
     dialog.setWindowTitle(QStringLiteral("印刷"));
+    auto* caption = new CaptionChoice(title.caption);
+    dialog.setOptionTabs({caption});
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    export_.Print(printer);
+    export_.Print(printer, caption->chosenCaption());
 }
 
 void PictureMenu::ToggleFullScreen() {

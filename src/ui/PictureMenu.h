@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QTimer>
 
+#include "geometry/FigureState.h"
 #include "ui/PictureExport.h"
 
 class QAction;
@@ -22,7 +23,8 @@ class AboutDialog;
 class PictureMenu final : public QObject {
     Q_OBJECT
   public:
-    PictureMenu(QWidget* window, const PictureLog& log, const RasterSurface& surface);
+    PictureMenu(QWidget* window, const PictureLog& log, const RasterSurface& surface,
+                const FigureState& state);
 
     QMenu* menu() const { return menu_; }
     QAction* copyAction() const { return copy_; }
@@ -61,6 +63,7 @@ class PictureMenu final : public QObject {
     QTimer pressAndHold_;
     QPoint pressedAt_;  // of the finger that may be held, global
     QString saveFolder_;
+    const FigureState& state_;  // which shape and step the picture shows
 };
 
 }  // namespace korvanto

@@ -93,25 +93,36 @@ class VectorExportTest : public PictureExportTest,
 
 TEST_P(VectorExportTest, TheDrawingReplayedMatchesTheWindowsPicture) {
     ShowSixtyDegreesAtStep300();
-    const QImage shown = form->surface().visiblePicture();
+    // The worksheet shows the window's picture where the drawing is.
+    const WorksheetLayout layout = exporter.Layout();
+    const QRect crop(layout.pixelLeft, layout.pixelTop, layout.pictureWidth, layout.pictureHeight);
+    const QImage shown = form->surface().visiblePicture().copy(crop);
     const QString file = InFolder(QString::fromLatin1(GetParam().name));
     ASSERT_EQ(exporter.Save(file, GetParam().format), QString());
     const QString width = QString::number(shown.width());
     const QString height = QString::number(shown.height());
     const QString png = InFolder("rendered.png");
     const QString tool = QString::fromLatin1(GetParam().rasteriser);
+    // On the A4 page the picture is fitted within the margins: rendered at the resolution that
+    // gives it its logical size, and cut from there.
+    const double mmPerPixel = std::min((297.0 - 20) / shown.width(), (210.0 - 20) / shown.height());
+    const double dpi = 25.4 / mmPerPixel;
+    const auto at = [&](double mm) { return QString::number(std::lround(mm / 25.4 * dpi)); };
     const QImage rendered =
         GetParam().format == PictureExport::Format::Svg
             ? Rasterise(tool, {"-w", width, "-h", height, "-o", png, file}, png)
             : Rasterise(tool,
-                        {"-png", "-r", "96", "-scale-to-x", width, "-scale-to-y", height,
-                         "-singlefile", file, InFolder("rendered")},
+                        {"-png", "-r", QString::number(dpi), "-x",
+                         at(10 + (277 - shown.width() * mmPerPixel) / 2), "-y",
+                         at(10 + (190 - shown.height() * mmPerPixel) / 2), "-W", width, "-H",
+                         height, "-singlefile", file, InFolder("rendered")},
                         png);
     ASSERT_EQ(rendered.size(), shown.size());
     EXPECT_EQ(PixelsBeyondAntialiasing(shown, rendered, 24), 0);
     // The comparison sees a difference of a few degrees of roll.
     c().hScroll1->setValue(297);
-    EXPECT_GT(PixelsBeyondAntialiasing(form->surface().visiblePicture(), rendered, 24), 100);
+    EXPECT_GT(PixelsBeyondAntialiasing(form->surface().visiblePicture().copy(crop), rendered, 24),
+              100);
 
     // Drawn, not a picture of pixels inside a vector file.
     QFile written(file);
@@ -149,11 +160,11 @@ TEST_F(PictureExportTest, TheLogReplaysTheWindowsPictureExactly) {
     expectReplayed("after a resize");
 }
 
-TEST_F(PictureExportTest, APngIsTheVisiblePicture) {
+TEST_F(PictureExportTest, APngIsTheWorksheetsPicture) {
     ShowSixtyDegreesAtStep300();
     ASSERT_EQ(exporter.Save(InFolder("worksheet.png"), PictureExport::Format::Png), QString());
     EXPECT_EQ(QImage(InFolder("worksheet.png")).convertToFormat(QImage::Format_RGB32),
-              form->surface().visiblePicture());
+              exporter.WorksheetImage().convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(PictureExportTest, AFolderThatCannotBeWrittenReportsAndLeavesNothing) {

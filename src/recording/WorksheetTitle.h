@@ -1,0 +1,22 @@
+// SPDX-FileCopyrightText: 2026 The Korvanto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <string>
+
+#include "geometry/FigureState.h"
+
+namespace korvanto {
+
+// What a picture taken out of the lesson says it shows: the shape and the step, as a line under
+// the picture and as the name of its file, the same in every front end.
+struct WorksheetTitle {
+    std::string caption;   // 中心角60°・ステップ300
+    std::string fileStem;  // korvanto-60deg-step300, without a suffix
+};
+
+// The central angle as drawn (whole degrees) and the step on screen.
+WorksheetTitle TitleOf(const FigureState& state);
+
+}  // namespace korvanto

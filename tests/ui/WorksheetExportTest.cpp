@@ -1,0 +1,216 @@
+// SPDX-FileCopyrightText: 2026 The Korvanto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+#include "qtsurface/RasterSurface.h"
+#include "recording/WorksheetPicture.h"
+#include "recording/WorksheetTitle.h"
+#include "support/DecidedShape.h"
+#include "support/PictureCompare.h"
+#include "support/WindowFixture.h"
+#include "ui/PictureExport.h"
+
+namespace korvanto {
+namespace {
+
+using testing::PixelsBeyondAntialiasing;
+
+QString RunTool(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+        ADD_FAILURE() << program.toStdString()
+                      << " failed: " << process.readAllStandardError().toStdString();
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The bounding box of the pixels that are not white.
+QRect Drawn(const QImage& image) {
+    QRect drawn;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if ((image.pixel(x, y) & 0xffffff) != 0xffffff) {
+                drawn |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return drawn;
+}
+
+class WorksheetExportTest : public testing::WindowFixture {
+  protected:
+    WorksheetExportTest() : exporter(form->pictureLog(), form->surface()) {}
+
+    void ShowSixtyDegreesAtStep300() {
+        Click(c().option1[3]);
+        Click(c().command1);
+        for (CheckButton* check : c().check1) {
+            Click(check);
+        }
+        c().hScroll1->setValue(300);
+        ASSERT_EQ(state().step, 300);
+    }
+
+    QString InFolder(const QString& name) const { return folder.filePath(name); }
+
+    QTemporaryDir folder;
+    PictureExport exporter;
+};
+
+TEST_F(WorksheetExportTest, TheTitleNamesTheShapeAndTheStep) {
+    EXPECT_EQ(TitleOf(state()).caption, "中心角180°・ステップ0");
+    EXPECT_EQ(TitleOf(state()).fileStem, "korvanto-180deg-step0");
+    ShowSixtyDegreesAtStep300();
+    EXPECT_EQ(TitleOf(state()).caption, "中心角60°・ステップ300");
+    EXPECT_EQ(TitleOf(state()).fileStem, "korvanto-60deg-step300");
+}
+
+TEST_F(WorksheetExportTest, TheCropHoldsTheDrawingWithAStripOfGroundAndAWhiteMargin) {
+    for (const int step : {0, 300}) {
+        if (step == 300) {
+            ShowSixtyDegreesAtStep300();
+        }
+        const WorksheetLayout layout = exporter.Layout();
+        const QImage shown = form->surface().visiblePicture();
+        const QRect crop(layout.pixelLeft, layout.pixelTop, layout.pictureWidth,
+                         layout.pictureHeight);
+        ASSERT_TRUE(shown.rect().contains(crop)) << step;
+        // Everything outside the crop is sky or ground; what is drawn on the sky lies inside.
+        const int ground = static_cast<int>(PixelOf(0, 0).y()) - 2;
+        QImage sky = shown.copy(0, 0, shown.width(), ground);
+        const QRect drawnOnSky = Drawn(sky);
+        EXPECT_TRUE(crop.contains(drawnOnSky)) << step;
+        EXPECT_GE(drawnOnSky.top() - crop.top(), 8) << "a margin above";
+        EXPECT_GE(drawnOnSky.left() - crop.left(), 8) << "a margin to the left";
+        EXPECT_GE(crop.right() - drawnOnSky.right(), 8) << "a margin to the right";
+        // The ground line and a strip of the ground, not all of it.
+        EXPECT_GT(crop.bottom(), ground + 12);
+        EXPECT_LT(crop.bottom(), shown.height() - 20);
+        EXPECT_LT(crop.width() * crop.height(), shown.width() * shown.height() / 2) << step;
+    }
+}
+
+TEST_F(WorksheetExportTest, TheSavedPngIsAFreshRenderingAtRatio3OfTheCrop) {
+    ShowSixtyDegreesAtStep300();
+    ASSERT_EQ(exporter.Save(InFolder("worksheet.png"), PictureExport::Format::Png), QString());
+    const QImage saved = QImage(InFolder("worksheet.png")).convertToFormat(QImage::Format_RGB32);
+    const WorksheetLayout layout = exporter.Layout();
+    ASSERT_EQ(saved.size(), QSize(layout.width(), layout.height()) * 3);
+
+    // The whole window's picture drawn by the lesson itself at ratio 3, then cut.
+    testing::DecidedRaster fresh(form->surface().size(), 3.0, RasterSurface::Redraw::Everything, 3,
+                                 true);
+    fresh.ShowStep(300);
+    const QImage cut = fresh.WithRaster::surface.visiblePicture().copy(
+        layout.pixelLeft * 3, layout.pixelTop * 3, layout.pictureWidth * 3,
+        layout.pictureHeight * 3);
+    EXPECT_EQ(PixelsBeyondAntialiasing(cut, saved, 24), 0);
+    // Not an upscale of the screen's pixels: edges three times as fine.
+    QImage upscaled =
+        form->surface()
+            .visiblePicture()
+            .copy(layout.pixelLeft, layout.pixelTop, layout.pictureWidth, layout.pictureHeight)
+            .scaled(saved.size());
+    EXPECT_GT(DifferingPixels(upscaled, saved), 1000);
+}
+
+TEST_F(WorksheetExportTest, TheCaptionLineGoesUnderThePictureWhole) {
+    ShowSixtyDegreesAtStep300();
+    const std::string caption = TitleOf(state()).caption;
+    const QImage onScreen = form->surface().visiblePicture().copy();
+    const QImage without = exporter.WorksheetImage();
+    const QImage with = exporter.WorksheetImage(caption);
+    const WorksheetLayout layout = exporter.Layout(caption);
+    ASSERT_GT(layout.captionHeight, 0);
+    ASSERT_EQ(with.height(), layout.height() * 3);
+    ASSERT_GE(with.width(), without.width());
+    // The picture above it is unchanged where the widths agree.
+    if (with.width() == without.width()) {
+        EXPECT_EQ(with.copy(0, 0, with.width(), without.height()), without);
+    }
+    // The caption is ink on white below the picture, clear of every edge (not cut off).
+    const QImage line =
+        with.copy(0, without.height(), with.width(), with.height() - without.height());
+    const QRect ink = Drawn(line);
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_GT(ink.left(), 0);
+    EXPECT_LT(ink.right(), line.width() - 1);
+    EXPECT_GT(ink.top(), 0);
+    EXPECT_LT(ink.bottom(), line.height() - 1);
+    // Never on the screen.
+    EXPECT_EQ(form->surface().visiblePicture(), onScreen);
+}
+
+TEST_F(WorksheetExportTest, TheSvgIsSizedInMillimetresWithTextAndMatchesThePicture) {
+    ShowSixtyDegreesAtStep300();
+    const QString file = InFolder("worksheet.svg");
+    ASSERT_EQ(exporter.Save(file, PictureExport::Format::Svg), QString());
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QString svg = QString::fromUtf8(written.readAll());
+    const WorksheetLayout layout = exporter.Layout();
+    const auto mm = [](int pixels) {
+        return QString::number(std::llround(pixels * 25.4 / 96 * 1000) / 1000.0, 'f', 3)
+            .remove(QRegularExpression("\\.?0+$"));
+    };
+    EXPECT_TRUE(svg.contains(QStringLiteral("width=\"%1mm\" height=\"%2mm\"")
+                                 .arg(mm(layout.width()), mm(layout.height()))))
+        << svg.left(400).toStdString();
+    EXPECT_TRUE(svg.contains(">O</text>"));
+    EXPECT_TRUE(svg.contains("font-family=\"メイリオ, Meiryo"));
+    EXPECT_FALSE(svg.contains("<image"));
+
+    const QString png = InFolder("rendered.png");
+    RunTool("rsvg-convert", {"-w", QString::number(layout.width()), "-h",
+                             QString::number(layout.height()), "-o", png, file});
+    RasterSurface fresh(QSize(layout.width(), layout.height()), 1.0,
+                        RasterSurface::Redraw::Everything);
+    DrawWorksheet(form->pictureLog(), layout, fresh);
+    fresh.BringUpToDate();
+    const QImage rendered = QImage(png).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(rendered.size(), fresh.visiblePicture().size());
+    EXPECT_EQ(PixelsBeyondAntialiasing(fresh.visiblePicture(), rendered, 24), 0);
+    // The window's own picture, cut, is the same beyond anti-aliasing.
+    const QImage cut = form->surface().visiblePicture().copy(
+        layout.pixelLeft, layout.pixelTop, layout.pictureWidth, layout.pictureHeight);
+    EXPECT_EQ(PixelsBeyondAntialiasing(cut, rendered, 24), 0);
+}
+
+TEST_F(WorksheetExportTest, ThePdfIsOneA4LandscapePageWithThePictureFittedInItsMargins) {
+    ShowSixtyDegreesAtStep300();
+    const QString file = InFolder("worksheet.pdf");
+    ASSERT_EQ(exporter.Save(file, PictureExport::Format::Pdf, TitleOf(state()).caption), QString());
+    const QString info = RunTool("pdfinfo", {file});
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages: +1\\n"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression("Page size: +842 x 595 pts \\(A4\\)")))
+        << info.toStdString();
+
+    RunTool("pdftoppm", {"-png", "-r", "30", "-singlefile", file, InFolder("page")});
+    const QImage page(InFolder("page.png"));
+    ASSERT_FALSE(page.isNull());
+    const QRect drawn = Drawn(page);
+    const double perMm = 30 / 25.4;
+    const WorksheetLayout layout = exporter.Layout(TitleOf(state()).caption);
+    const double scale = std::min(277.0 / layout.width(), 190.0 / layout.height());
+    // Fitted: it reaches the margins on the side that limits it, centred on the other.
+    const double width = layout.width() * scale * perMm;
+    const double height = layout.height() * scale * perMm;
+    EXPECT_NEAR(drawn.center().x(), page.width() / 2.0, 2.0);
+    EXPECT_LE(drawn.width(), width + 2);
+    EXPECT_LE(drawn.height(), height + 2);
+    EXPECT_GE(drawn.left(), 10 * perMm - 1.5);
+    EXPECT_GE(drawn.top(), 10 * perMm - 1.5);
+    EXPECT_TRUE(std::abs(drawn.width() - width) < 0.2 * width ||
+                std::abs(drawn.height() - height) < 0.2 * height);
+}
+
+}  // namespace
+}  // namespace korvanto
