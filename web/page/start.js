@@ -11,9 +11,11 @@
     return;
   }
   page.init();
+  pictureMenu.init(page);
   // What the tests drive and read; nothing in the page depends on it.
   window.korvanto = {
     page,
+    pictureMenu,
     state: () => page.state,
     idle: () => !events.busy && events.queue.length === 0,
     collectFrames() {

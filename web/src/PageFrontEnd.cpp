@@ -6,6 +6,9 @@
 #include <emscripten/emscripten.h>
 
 #include "recording/CallLog.h"
+#include "recording/SvgWriter.h"
+#include "recording/WorksheetPicture.h"
+#include "recording/WorksheetTitle.h"
 
 namespace {
 
@@ -45,7 +48,7 @@ PageFrontEnd::PageFrontEnd(int cssWidth, int cssHeight, double devicePixelRatio)
           ReportState();
       }),
       pump_([this](const PageEvent& event) { Dispatch(event); }),
-      session_(tee_, view_, pump_) {
+      session_(pictureLog_, view_, pump_) {
     surface_.Resize(cssWidth, cssHeight, devicePixelRatio);
 }
 
@@ -58,6 +61,7 @@ void PageFrontEnd::Start() {
 
 void PageFrontEnd::Resize(int cssWidth, int cssHeight, double devicePixelRatio) {
     surface_.Resize(cssWidth, cssHeight, devicePixelRatio);
+    pictureLog_.Forget();
     session_.ClientAreaSized(cssWidth, cssHeight);
 }
 
@@ -129,6 +133,34 @@ std::string PageFrontEnd::TakeRecording() {
     std::string log = CallLogText(recording_->calls());
     recording_.reset();
     return log;
+}
+
+std::string PageFrontEnd::WorksheetTitleLines() const {
+    const WorksheetTitle title = TitleOf(session_.state());
+    return title.caption + "\n" + title.fileStem;
+}
+
+std::string PageFrontEnd::WorksheetSvg(bool caption) const {
+    const WorksheetTitle title = TitleOf(session_.state());
+    const WorksheetLayout layout = LayOutWorksheet(pictureLog_, caption ? title.caption : "");
+    SvgWriter svg(layout.width(), layout.height(), caption ? title.caption : "Korvanto");
+    DrawWorksheet(pictureLog_, layout, svg);
+    return svg.Document();
+}
+
+std::vector<std::uint8_t> PageFrontEnd::WorksheetPixels(bool caption, int& width,
+                                                        int& height) const {
+    // Three times the logical resolution, whatever the screen's: sharp on paper.
+    constexpr double kRatio = 3.0;
+    const WorksheetTitle title = TitleOf(session_.state());
+    const WorksheetLayout layout = LayOutWorksheet(pictureLog_, caption ? title.caption : "");
+    PixelSurface pixels(false);
+    pixels.Resize(layout.width(), layout.height(), kRatio);
+    DrawWorksheet(pictureLog_, layout, pixels);
+    pixels.BringUpToDate();
+    width = pixels.deviceWidth();
+    height = pixels.deviceHeight();
+    return pixels.VisibleRgba();
 }
 
 }  // namespace korvanto

@@ -11,6 +11,7 @@
 #include "PageView.h"
 #include "PixelSurface.h"
 #include "lesson/LessonSession.h"
+#include "recording/PictureLog.h"
 #include "recording/RecordingSurface.h"
 #include "recording/TeeSurface.h"
 
@@ -31,6 +32,12 @@ class PageFrontEnd {
     void StartRecording();
     std::string TakeRecording();
 
+    // The picture as it goes out of the page: its caption and file name (two lines), the SVG,
+    // and the PNG's pixels rendered at three times the resolution (RGBA, `width` by `height`).
+    std::string WorksheetTitleLines() const;
+    std::string WorksheetSvg(bool caption) const;
+    std::vector<std::uint8_t> WorksheetPixels(bool caption, int& width, int& height) const;
+
   private:
     void Dispatch(const PageEvent& event);
     void Resize(int cssWidth, int cssHeight, double devicePixelRatio);
@@ -38,6 +45,7 @@ class PageFrontEnd {
 
     PixelSurface surface_;
     TeeSurface tee_{surface_};
+    PictureLog pictureLog_{tee_};  // the session draws through it, to be replayed
     std::unique_ptr<RecordingSurface> recording_;
     PageView view_;
     PageEventPump pump_;

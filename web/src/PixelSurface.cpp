@@ -69,6 +69,9 @@ void PixelSurface::Resize(int cssWidth, int cssHeight, double devicePixelRatio) 
     }
     masks_.clear();
     measurements_.clear();
+    if (!onPage_) {
+        return;
+    }
     js_picture_size(bounds.width(), bounds.height(), mapping().logicalWidth(),
                     mapping().logicalHeight());
 }
@@ -160,6 +163,18 @@ void PixelSurface::Present() {
         }
         js_put_pixels(staging_.data(), rect.left, rect.top, rect.width(), rect.height());
     }
+}
+
+std::vector<std::uint8_t> PixelSurface::VisibleRgba() const {
+    std::vector<std::uint8_t> rgba;
+    rgba.reserve(visible_.pixels.size() * 4);
+    for (const std::uint32_t p : visible_.pixels) {
+        rgba.push_back(static_cast<std::uint8_t>(p >> 16));
+        rgba.push_back(static_cast<std::uint8_t>(p >> 8));
+        rgba.push_back(static_cast<std::uint8_t>(p));
+        rgba.push_back(255);
+    }
+    return rgba;
 }
 
 TextMeasurement PixelSurface::MeasureText(const std::string& text) {

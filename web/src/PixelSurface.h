@@ -22,6 +22,9 @@ namespace korvanto {
 // canvas. Labels are blended from glyph masks that the browser renders once per text and font.
 class PixelSurface final : public DeferredSurface {
   public:
+    // Off the page: a picture of its own (a worksheet's), never put on the canvas.
+    explicit PixelSurface(bool onPage = true) : onPage_(onPage) {}
+
     // New, background-filled pictures for a new client size in CSS pixels; the scale stays.
     void Resize(int cssWidth, int cssHeight, double devicePixelRatio);
     int cssWidth() const { return mapping().logicalWidth(); }
@@ -33,6 +36,11 @@ class PixelSurface final : public DeferredSurface {
     void Present();
 
     void Repaint() override { Present(); }
+
+    // The visible picture as the canvas takes it: bytes R, G, B, A, row by row.
+    std::vector<std::uint8_t> VisibleRgba() const;
+    int deviceWidth() const { return visible_.width; }
+    int deviceHeight() const { return visible_.height; }
 
   private:
     struct Buffer {
@@ -58,6 +66,7 @@ class PixelSurface final : public DeferredSurface {
     TextMeasurement MeasureText(const std::string& text) override;
     const Mask& MaskOf(const DrawCall& call);
 
+    bool onPage_;
     Buffer persistent_;
     Buffer visible_;
     std::vector<std::uint8_t> staging_;

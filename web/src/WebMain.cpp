@@ -4,8 +4,10 @@
 // The page's entry points. Every call comes from the page's script while C++ is idle.
 #include <emscripten/emscripten.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "PageFrontEnd.h"
 
@@ -13,6 +15,16 @@ namespace {
 
 std::unique_ptr<korvanto::PageFrontEnd> frontEnd;
 std::string lastRecording;
+std::string lastWorksheet;
+
+// The body is JavaScript.
+// clang-format off
+EM_JS(void, js_take_worksheet, (const std::uint8_t* rgba, int width, int height), {
+    Module.page.worksheetPixels =
+        new ImageData(new Uint8ClampedArray(HEAPU8.slice(rgba, rgba + width * height * 4)),
+                      width, height);
+});
+// clang-format on
 
 }  // namespace
 
@@ -38,6 +50,29 @@ EMSCRIPTEN_KEEPALIVE void korvanto_start_recording() {
 EMSCRIPTEN_KEEPALIVE const char* korvanto_take_recording() {
     lastRecording = frontEnd ? frontEnd->TakeRecording() : std::string();
     return lastRecording.c_str();
+}
+
+// The worksheet's caption and file name, on two lines.
+EMSCRIPTEN_KEEPALIVE const char* korvanto_worksheet_title() {
+    lastWorksheet = frontEnd ? frontEnd->WorksheetTitleLines() : std::string();
+    return lastWorksheet.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* korvanto_worksheet_svg(int caption) {
+    lastWorksheet = frontEnd ? frontEnd->WorksheetSvg(caption != 0) : std::string();
+    return lastWorksheet.c_str();
+}
+
+// The worksheet at three times the resolution, handed to the page as an ImageData
+// (page.worksheetPixels).
+EMSCRIPTEN_KEEPALIVE void korvanto_worksheet_pixels(int caption) {
+    if (!frontEnd) {
+        return;
+    }
+    int width = 0;
+    int height = 0;
+    const std::vector<std::uint8_t> rgba = frontEnd->WorksheetPixels(caption != 0, width, height);
+    js_take_worksheet(rgba.data(), width, height);
 }
 
 }  // extern "C"

@@ -1,0 +1,166 @@
+// SPDX-FileCopyrightText: 2026 The Korvanto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The picture's menu on the page, in headless Chromium: its commands by their keys and from
+// the menu, and the worksheet they give, the same as the desktop's.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { launch, openPage, idle, click, state } from './harness.mjs';
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser.close(); });
+
+const kEntries = ['画像をコピー Ctrl+C', '画像を保存… Ctrl+S', '印刷… Ctrl+P', '全画面表示 F11',
+  'このプログラムについて F1'];
+
+const menuEntries = (page) => page.$$eval('#picture-menu [role=menuitem]',
+  (items) => items.map((i) => [...i.children].map((c) => c.textContent).join(' ')));
+const menuShown = (page) => page.$eval('#picture-menu', (m) => !m.hidden);
+
+// The 60° sector at step 300 with every trail, as the worksheet of the tests.
+async function sixtyDegreesAtStep300(page) {
+  await click(page, '#Option1_3');
+  await click(page, '#Command1');
+  for (const i of [0, 1, 2, 3]) await click(page, `#Check1_${i} input`);
+  await page.evaluate(() => events.push({ kind: 20, a: 300 }));  // the step bar to 300
+  await idle(page);
+  assert.equal((await state(page)).step, 300);
+}
+
+// Width and height of a PNG, from its header.
+function pngSize(bytes) {
+  return [bytes.readUInt32BE(16), bytes.readUInt32BE(20)];
+}
+
+test('a right click on the picture opens the menu, with the desktop\'s entries and keys',
+  async (t) => {
+    const page = await openPage(browser, t);
+    await page.mouse.click(700, 300, { button: 'right' });
+    assert.ok(await menuShown(page));
+    assert.deepEqual(await menuEntries(page), kEntries);
+    // A click elsewhere closes it; a right click on a control opens nothing.
+    await page.mouse.click(10, 300);
+    assert.equal(await menuShown(page), false);
+    await page.click('#Command1', { button: 'right' });
+    assert.equal(await menuShown(page), false);
+  });
+
+test('a finger held still on the picture opens the menu', async (t) => {
+  const page = await openPage(browser, t, { hasTouch: true });
+  const cdp = await page.context().newCDPSession(page);
+  const at = [{ x: 700, y: 300 }];
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: at });
+  await page.waitForTimeout(800);
+  assert.ok(await menuShown(page));
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  assert.ok(await menuShown(page), 'the menu stays when the finger leaves');
+});
+
+test('Ctrl+S and the menu download the worksheet as PNG or SVG, named after shape and step',
+  async (t) => {
+    const page = await openPage(browser, t);
+    await sixtyDegreesAtStep300(page);
+
+    // By the key, PNG with its caption: three times the resolution of the cropped picture.
+    await page.keyboard.press('Control+s');
+    await page.waitForSelector('#picture-dialog');
+    assert.match(await page.textContent('#picture-dialog'), /中心角60°・ステップ300/);
+    let [download] = await Promise.all([page.waitForEvent('download'),
+      page.click('#picture-dialog .go')]);
+    assert.equal(download.suggestedFilename(), 'korvanto-60deg-step300.png');
+    const png = readFileSync(await download.path());
+    const [width, height] = pngSize(png);
+    const svg = await page.evaluate(() => window.korvanto.pictureMenu.svg(true));
+    const box = svg.match(/viewBox="0 0 (\d+) (\d+)"/);
+    assert.deepEqual([width, height], [Number(box[1]) * 3, Number(box[2]) * 3]);
+
+    // From the menu, SVG: the very document the desktop writes for the same lesson.
+    await page.mouse.click(700, 380, { button: 'right' });
+    await page.click('#picture-menu [data-command=save]');
+    await page.check('#picture-dialog input[value=svg]');
+    [download] = await Promise.all([page.waitForEvent('download'),
+      page.click('#picture-dialog .go')]);
+    assert.equal(download.suggestedFilename(), 'korvanto-60deg-step300.svg');
+    const saved = readFileSync(await download.path()).toString();
+    const native = execFileSync(process.env.KORVANTO_WORKSHEET_WRITER, ['3', '300']).toString();
+    assert.equal(saved, native);
+    assert.match(saved, /<text [^>]*>中心角60°・ステップ300<\/text>/);
+  });
+
+test('Ctrl+C puts the picture on the clipboard as a PNG, or says why it cannot', async (t) => {
+  const page = await openPage(browser, t);
+  await page.context().grantPermissions(['clipboard-read', 'clipboard-write']);
+  await page.keyboard.press('Control+c');
+  await page.waitForFunction(() => document.getElementById('picture-notice')?.textContent);
+  assert.equal(await page.textContent('#picture-notice'), '画像をコピーしました。');
+  const copied = await page.evaluate(async () => {
+    const [item] = await navigator.clipboard.read();
+    const blob = await item.getType('image/png');
+    const image = await createImageBitmap(blob);
+    return [image.width, image.height];
+  });
+  assert.deepEqual(copied, await page.$eval('#picture', (c) => [c.width, c.height]));
+
+  // Without the asynchronous clipboard, a clear message.
+  await page.evaluate(() => { window.ClipboardItem = undefined; });
+  await page.mouse.click(700, 300, { button: 'right' });
+  await page.click('#picture-menu [data-command=copy]');
+  await page.waitForFunction(
+    () => /コピーできません/.test(document.getElementById('picture-notice').textContent));
+});
+
+test('Ctrl+P prints the picture alone, drawn, in its colours, on A4 landscape', async (t) => {
+  const page = await openPage(browser, t);
+  await sixtyDegreesAtStep300(page);
+  await page.evaluate(() => {
+    window.printed = 0;
+    window.print = () => { window.printed += 1; };
+  });
+  await page.keyboard.press('Control+p');
+  await page.waitForFunction(() => window.printed === 1);
+  const image = await page.$eval('#print-view img', (i) => i.src);
+  assert.match(decodeURIComponent(image), /^data:image\/svg\+xml;charset=utf-8,<\?xml/);
+  assert.match(decodeURIComponent(image), /中心角60°・ステップ300/);
+  await page.emulateMedia({ media: 'print' });
+  assert.equal(await page.isVisible('#form'), false);
+  assert.equal(await page.isVisible('#picture'), false);
+  assert.ok(await page.isVisible('#print-view img'));
+  const style = await page.$eval('#print-view',
+    (v) => getComputedStyle(v).printColorAdjust || getComputedStyle(v).webkitPrintColorAdjust);
+  assert.equal(style, 'exact');
+  // The menu's entry does the same.
+  await page.emulateMedia({ media: 'screen' });
+  await page.mouse.click(700, 300, { button: 'right' });
+  await page.click('#picture-menu [data-command=print]');
+  await page.waitForFunction(() => window.printed === 2);
+});
+
+test('F1 and the menu show the name, version, licence and a short guide; Esc closes',
+  async (t) => {
+    const page = await openPage(browser, t);
+    await page.keyboard.press('F1');
+    const text = await page.textContent('#picture-dialog');
+    for (const needed of ['Korvanto 1.', 'GPL-3.0-or-later', '扇形の決定',
+      '点Ａをマウスまたは指でドラッグ', '全画面表示は形を決める前に']) {
+      assert.ok(text.includes(needed), needed);
+    }
+    await page.keyboard.press('Escape');
+    assert.equal(await page.$('#picture-dialog'), null);
+    await page.mouse.click(700, 300, { button: 'right' });
+    await page.click('#picture-menu [data-command=about]');
+    assert.ok(await page.$('#picture-dialog'));
+  });
+
+test('F11 and the menu go full screen through the Fullscreen API', async (t) => {
+  const page = await openPage(browser, t);
+  await page.keyboard.press('F11');
+  await page.waitForFunction(() => document.fullscreenElement === document.documentElement);
+  await page.evaluate(() => document.exitFullscreen());
+  await page.waitForFunction(() => document.fullscreenElement === null);
+  await page.mouse.click(700, 300, { button: 'right' });
+  await page.click('#picture-menu [data-command=fullScreen]');
+  await page.waitForFunction(() => document.fullscreenElement === document.documentElement);
+});

@@ -1,0 +1,281 @@
+// SPDX-FileCopyrightText: 2026 The Korvanto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The picture's menu, as on the desktop: a right click or a long press on the picture opens
+// it, and its keys work anywhere on the page. The worksheet's picture (cropped, its caption,
+// its file name, the SVG and the PNG's pixels) comes from the lesson's core.
+const pictureMenu = {
+  version: '@KORVANTO_VERSION@',
+  holdMs: 500,
+  holdSlop: 8,
+
+  init(page) {
+    this.page = page;
+    this.canvas = document.getElementById('picture');
+    document.head.appendChild(Object.assign(document.createElement('style'),
+      { textContent: this.styles }));
+
+    this.menu = this.element('div', { id: 'picture-menu', role: 'menu', hidden: true });
+    this.items = {};
+    for (const entry of this.entries) {
+      if (!entry) {
+        this.menu.appendChild(this.element('div', { className: 'separator', role: 'separator' }));
+        continue;
+      }
+      const item = this.element('button', { role: 'menuitem', type: 'button' });
+      item.dataset.command = entry.command;
+      item.append(this.element('span', { textContent: entry.caption }),
+        this.element('span', { className: 'key', textContent: entry.key }));
+      item.addEventListener('click', () => { this.close(); this[entry.command](); });
+      this.menu.appendChild(item);
+      this.items[entry.command] = item;
+    }
+    document.body.appendChild(this.menu);
+
+    this.canvas.addEventListener('contextmenu', (event) => {
+      event.preventDefault();
+      this.open(event.clientX, event.clientY);
+    });
+    // A finger held still on the picture; a drag (of point A) is no hold.
+    let hold = null;
+    const cancel = () => { clearTimeout(hold?.timer); hold = null; };
+    this.canvas.addEventListener('pointerdown', (event) => {
+      cancel();
+      if (event.pointerType === 'mouse') return;
+      const { clientX: x, clientY: y } = event;
+      hold = { x, y, timer: setTimeout(() => { hold = null; this.open(x, y); }, this.holdMs) };
+    });
+    this.canvas.addEventListener('pointermove', (event) => {
+      if (hold && Math.hypot(event.clientX - hold.x, event.clientY - hold.y) > this.holdSlop) {
+        cancel();
+      }
+    });
+    for (const type of ['pointerup', 'pointercancel']) this.canvas.addEventListener(type, cancel);
+
+    document.addEventListener('pointerdown', (event) => {
+      if (!this.menu.hidden && !this.menu.contains(event.target)) this.close();
+    }, true);
+    document.addEventListener('keydown', (event) => this.key(event));
+    document.addEventListener('fullscreenchange', () => this.followFullScreen());
+  },
+
+  entries: [
+    { command: 'copy', caption: '画像をコピー', key: 'Ctrl+C' },
+    { command: 'save', caption: '画像を保存…', key: 'Ctrl+S' },
+    { command: 'print', caption: '印刷…', key: 'Ctrl+P' },
+    null,
+    { command: 'fullScreen', caption: '全画面表示', key: 'F11' },
+    null,
+    { command: 'about', caption: 'このプログラムについて', key: 'F1' },
+  ],
+
+  key(event) {
+    const ctrl = event.ctrlKey || event.metaKey;
+    const command =
+      ctrl && !event.altKey && !event.shiftKey ? { c: 'copy', s: 'save', p: 'print' }[event.key.toLowerCase()]
+        : !ctrl && event.key === 'F11' ? 'fullScreen'
+          : !ctrl && event.key === 'F1' ? 'about' : null;
+    if (event.key === 'Escape') {
+      this.close();
+      this.closeDialog();
+      return;
+    }
+    if (!command) return;
+    event.preventDefault();
+    this.close();
+    this[command]();
+  },
+
+  element(tag, properties = {}) {
+    return Object.assign(document.createElement(tag), properties);
+  },
+
+  open(x, y) {
+    this.menu.hidden = false;
+    const { width, height } = this.menu.getBoundingClientRect();
+    this.menu.style.left = `${Math.max(0, Math.min(x, innerWidth - width))}px`;
+    this.menu.style.top = `${Math.max(0, Math.min(y, innerHeight - height))}px`;
+    this.menu.querySelector('button').focus();
+  },
+  close() { this.menu.hidden = true; },
+
+  // --- the worksheet from the core ---
+  title() {
+    const [caption, stem] =
+      this.page.module.ccall('korvanto_worksheet_title', 'string', [], []).split('\n');
+    return { caption, stem };
+  },
+  svg(caption) {
+    return this.page.module.ccall('korvanto_worksheet_svg', 'string', ['number'], [caption ? 1 : 0]);
+  },
+  png(caption) {
+    this.page.module.ccall('korvanto_worksheet_pixels', null, ['number'], [caption ? 1 : 0]);
+    const pixels = this.page.worksheetPixels;
+    const canvas = this.element('canvas', { width: pixels.width, height: pixels.height });
+    canvas.getContext('2d').putImageData(pixels, 0, 0);
+    return new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));
+  },
+
+  // --- the commands ---
+  async copy() {
+    // The picture on the screen, at the screen's resolution, as the desktop copies it.
+    try {
+      if (!navigator.clipboard || typeof ClipboardItem !== 'function') {
+        throw new Error('no asynchronous clipboard');
+      }
+      const blob = new Promise((resolve) => this.canvas.toBlob(resolve, 'image/png'));
+      await navigator.clipboard.write([new ClipboardItem({ 'image/png': blob })]);
+      this.notice('画像をコピーしました。');
+    } catch (error) {
+      this.notice('このブラウザーでは、画像をクリップボードにコピーできません。' +
+        '「画像を保存…」で保存してから使ってください。');
+    }
+  },
+
+  save() {
+    const { caption, stem } = this.title();
+    const body = this.element('form', { className: 'choices' });
+    body.innerHTML =
+      '<label><input type="radio" name="format" value="png" checked> PNG 画像（印刷向けの細かさ）</label>' +
+      '<label><input type="radio" name="format" value="svg"> SVG 画像（図形のまま、拡大しても鮮明）</label>' +
+      `<label><input type="checkbox" name="caption" checked> 図の下に「${caption}」と書く</label>`;
+    this.dialog('画像を保存', body, '保存', async () => {
+      const format = body.elements.format.value;
+      const withCaption = body.elements.caption.checked;
+      const blob = format === 'svg'
+        ? new Blob([this.svg(withCaption)], { type: 'image/svg+xml' })
+        : await this.png(withCaption);
+      this.download(blob, `${stem}.${format}`);
+    });
+  },
+
+  download(blob, name) {
+    const url = URL.createObjectURL(blob);
+    const link = this.element('a', { href: url, download: name });
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 10000);
+  },
+
+  async print() {
+    // The picture alone, drawn, with its caption, fitted to an A4 landscape page in its colours.
+    const { caption } = this.title();
+    let view = document.getElementById('print-view');
+    if (!view) {
+      view = this.element('div', { id: 'print-view' });
+      document.body.appendChild(view);
+    }
+    const image = this.element('img', { alt: caption });
+    image.src = `data:image/svg+xml;charset=utf-8,${encodeURIComponent(this.svg(true))}`;
+    view.replaceChildren(image);
+    try {
+      await image.decode();
+    } catch (error) {
+      // Printed as far as it loaded.
+    }
+    window.print();
+  },
+
+  fullScreen() {
+    // A change of size: the lesson returns to its initial screen, as with any resize.
+    const root = document.documentElement;
+    if (document.fullscreenElement) {
+      document.exitFullscreen();
+    } else if (root.requestFullscreen) {
+      root.requestFullscreen().catch(() => this.notice('全画面表示にできませんでした。'));
+    } else if (root.webkitRequestFullscreen) {
+      root.webkitRequestFullscreen();
+    } else {
+      this.notice('このブラウザーでは全画面表示にできません。');
+    }
+  },
+  followFullScreen() {
+    this.items.fullScreen.setAttribute('aria-checked', String(Boolean(document.fullscreenElement)));
+  },
+
+  about() {
+    const body = this.element('div', { className: 'about' });
+    body.innerHTML =
+      `<h2>Korvanto ${this.version}</h2>` +
+      '<p>扇形を直線にそってすべらないように転がし、点O・点A・点Bの動きを調べる学習用のプログラムです。</p>' +
+      '<p><b>使い方</b></p><ol>' +
+      '<li>「半円」「中心角120°」「中心角90°」「中心角60°」から形を選ぶか、点Ａをマウスまたは指でドラッグして扇形を変形します。</li>' +
+      '<li>「扇形の決定」で形を決めます。</li>' +
+      '<li>「１回転がす」で次の区切りまで、「１回戻す」で前の区切りまで、「最後まで転がす」で最後まで転がします。スクロールバーで好きな位置を表示できます。「スピード」は左ほど遅く、右ほど速くなります。</li>' +
+      '<li>「点Oの軌跡」「点Aの軌跡」「点Bの軌跡」「点線表示」で軌跡を表示します。</li>' +
+      '<li>「初期画面へ」で最初の画面に戻ります。ウィンドウの大きさを変えたときも最初の画面に戻るので、全画面表示は形を決める前に切り替えてください。</li>' +
+      '</ol><p><b>絵の取り出し</b>（絵の上で右クリック、タッチ画面では長押し）<br>' +
+      'Ctrl+C 画像をコピー　Ctrl+S 画像を保存（PNG・SVG）　Ctrl+P 印刷<br>' +
+      'F11 全画面表示（Esc で戻る）　F1 このプログラムについて</p>' +
+      '<p>GNU 一般公衆利用許諾書 (GPL) バージョン 3 またはそれ以降 (GPL-3.0-or-later) のもとで配布する自由ソフトウェアです。保証は一切ありません。</p>';
+    this.dialog('このプログラムについて', body, null, null);
+  },
+
+  // --- dialogs and messages ---
+  dialog(title, body, action, run) {
+    this.closeDialog();
+    const box = this.element('div', { id: 'picture-dialog', role: 'dialog' });
+    box.setAttribute('aria-label', title);
+    const buttons = this.element('div', { className: 'buttons' });
+    if (action) {
+      const go = this.element('button', { type: 'button', textContent: action, className: 'go' });
+      go.addEventListener('click', async () => { this.closeDialog(); await run(); });
+      buttons.appendChild(go);
+    }
+    const cancel = this.element('button',
+      { type: 'button', textContent: action ? 'やめる' : '閉じる', className: 'cancel' });
+    cancel.addEventListener('click', () => this.closeDialog());
+    buttons.appendChild(cancel);
+    box.append(this.element('h1', { textContent: title }), body, buttons);
+    document.body.appendChild(box);
+    (box.querySelector('.go') || cancel).focus();
+  },
+  closeDialog() { document.getElementById('picture-dialog')?.remove(); },
+
+  notice(text) {
+    let note = document.getElementById('picture-notice');
+    if (!note) {
+      note = this.element('div', { id: 'picture-notice', role: 'status' });
+      document.body.appendChild(note);
+    }
+    note.textContent = text;
+    note.hidden = false;
+    clearTimeout(this.noticeTimer);
+    this.noticeTimer = setTimeout(() => { note.hidden = true; }, 5000);
+  },
+
+  // No line starts with '#': the page's build would read it as a directive.
+  styles: `
+    div#picture-menu { position: fixed; z-index: 10; background: #fff; border: 1px solid #888;
+      box-shadow: 2px 2px 6px rgba(0,0,0,.3); padding: 4px 0; min-width: 15em;
+      font: 14px "ＭＳ Ｐゴシック", "IPAPGothic", "Noto Sans CJK JP", sans-serif; }
+    div#picture-menu[hidden], div#picture-notice[hidden] { display: none; }
+    div#picture-menu button { display: flex; justify-content: space-between; gap: 2em; width: 100%;
+      border: 0; background: none; padding: 6px 16px; font: inherit; text-align: left; color: #000; }
+    div#picture-menu button:hover, div#picture-menu button:focus { background: #cde; outline: none; }
+    div#picture-menu .key { color: #444; }
+    div#picture-menu .separator { border-top: 1px solid #ccc; margin: 4px 0; }
+    div#picture-dialog { position: fixed; z-index: 11; left: 50%; top: 50%; transform: translate(-50%, -50%);
+      max-width: min(40em, 94vw); max-height: 90vh; overflow: auto; background: #fff; color: #000;
+      border: 1px solid #888; box-shadow: 2px 2px 10px rgba(0,0,0,.4); padding: 12px 16px;
+      font: 14px "ＭＳ Ｐゴシック", "IPAPGothic", "Noto Sans CJK JP", sans-serif; }
+    div#picture-dialog h1 { font-size: 16px; margin: 0 0 8px; }
+    div#picture-dialog h2 { font-size: 16px; margin: 4px 0; }
+    div#picture-dialog .choices label { display: block; margin: 6px 0; }
+    div#picture-dialog .buttons { display: flex; justify-content: flex-end; gap: 8px; margin-top: 12px; }
+    div#picture-dialog .buttons button { font: inherit; padding: 4px 16px; }
+    div#picture-notice { position: fixed; z-index: 12; left: 50%; bottom: 16px; transform: translateX(-50%);
+      background: #333; color: #fff; padding: 8px 16px; border-radius: 4px;
+      font: 14px "ＭＳ Ｐゴシック", "IPAPGothic", "Noto Sans CJK JP", sans-serif; }
+    div#print-view { display: none; }
+    @page { size: A4 landscape; margin: 10mm; }
+    @media print {
+      body > *:not(#print-view) { display: none !important; }
+      html, body { margin: 0; background: #fff; }
+      div#print-view { display: flex; align-items: center; justify-content: center;
+        width: 277mm; height: 190mm; -webkit-print-color-adjust: exact; print-color-adjust: exact; }
+      div#print-view img { width: 100%; height: 100%; object-fit: contain; }
+    }
+`,
+};
