@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QSettings>
 #include <QStyleFactory>
 #include <QTranslator>
 #include <cstdio>
@@ -47,6 +48,10 @@ int main(int argc, char* argv[]) {
 
     // On the stack, never deleted on close: play loops may still be unwinding through it.
     korvanto::Form1 form;
+    // The presentation zoom the teacher chose last time.
+    QSettings settings(QStringLiteral("korvanto"), QStringLiteral("korvanto"));
+    form.SetZoom(korvanto::zoom::Stored(settings));
+    form.setZoomHandler([&settings](double zoom) { korvanto::zoom::Store(settings, zoom); });
     korvanto::ReportFirstPaint(form);
     form.show();
     return QApplication::exec();

@@ -33,8 +33,11 @@ Form1::Form1(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setGeometry(kInitialClientGeometry);
     setMinimumSize(MinimumClientSize(controls_));  // no control is ever cut off
-    // copy, save, print, full screen, about
-    new PictureMenu(this, pictureLog_, surface_, session_.state());
+    // copy, save, print, full screen, zoom, about
+    auto* menu = new PictureMenu(this, pictureLog_, surface_, session_.state());
+    menu->AddZoomCommands([this](int direction) {
+        SetZoom(direction > 0 ? zoom::Larger(zoom_) : direction < 0 ? zoom::Smaller(zoom_) : 1.0);
+    });
     surface_.Resize(size(), devicePixelRatioF());
     surface_.setRepaintHandler([this] { repaint(); });
 
@@ -105,22 +108,44 @@ void Form1::setCentralAngleText(const std::string& text) {
 void Form1::presentChanges(bool immediately) {
     // Only what changed is repainted; a play frame reaches the screen before its wait begins.
     surface_.BringUpToDate();
+    QRegion damage = surface_.TakeDamage();
+    if (zoom_ != 1.0) {
+        // The picture's pixels to the window's, rounded outwards.
+        QRegion window;
+        for (const QRect& r : damage) {
+            window += QRectF(r.x() * zoom_, r.y() * zoom_, r.width() * zoom_, r.height() * zoom_)
+                          .toAlignedRect()
+                          .adjusted(-1, -1, 1, 1);
+        }
+        damage = window;
+    }
     if (immediately) {
-        repaint(surface_.TakeDamage());
+        repaint(damage);
     } else {
-        update(surface_.TakeDamage());
+        update(damage);
     }
 }
 
 void Form1::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QImage& picture = surface_.visiblePicture();
+    // At a zoom the picture's logical pixels are the zoom's size on the window: pixel for
+    // pixel when it holds the window's device pixels. Beyond its last whole logical pixel (a
+    // zoom that does not divide the window) the background.
+    const QSize size = surface_.size();
+    const QRectF target(0, 0, size.width() * zoom_, size.height() * zoom_);
     // The region to paint leaves out the opaque controls, so it is rarely one rectangle: under
     // a clip of many, the raster engine blends row by row on a pool of threads it starts for
     // that. Under a one-rectangle clip it copies rows straight from the picture.
     for (const QRect& rect : event->region()) {
         painter.setClipRect(rect);
-        painter.drawImage(QPoint(0, 0), picture);
+        if (zoom_ == 1.0) {
+            painter.drawImage(QPoint(0, 0), picture);
+        } else {
+            painter.fillRect(rect, Qt::white);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(target, picture, QRectF(picture.rect()));
+        }
     }
 }
 
@@ -135,19 +160,63 @@ void Form1::Form_Activate() {
 }
 
 void Form1::Form_Resize() {
-    session_.ClientAreaSized(width(), height());
+    const QSize picture = PictureSize();
+    session_.ClientAreaSized(picture.width(), picture.height());
+}
+
+QSize Form1::PictureSize() const {
+    if (zoom_ == 1.0) {
+        return size();
+    }
+    return QSize(static_cast<int>(width() / zoom_), static_cast<int>(height() / zoom_));
 }
 
 void Form1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     ForgetWhatTheControlsCover();
+    FitPictureToClientArea();
+}
+
+qreal Form1::PictureRatio() const {
+    // Below one device pixel to a logical pixel the raster surface loses its boxes and the
+    // bottoms of its labels: a zoom out of a low-resolution screen is drawn at ratio 1 and
+    // shown scaled down.
+    return std::max<qreal>(1.0, devicePixelRatioF() * zoom_);
+}
+
+void Form1::FitPictureToClientArea() {
     // The first sizing comes at the size the pictures were made for: the reset wipes them, so
     // new ones would only cost their memory again.
-    if (surface_.size() != size() || surface_.devicePixelRatio() != devicePixelRatioF()) {
-        surface_.Resize(size(), devicePixelRatioF());
+    const qreal ratio = PictureRatio();
+    if (surface_.size() != PictureSize() || surface_.devicePixelRatio() != ratio) {
+        surface_.Resize(PictureSize(), ratio);
     }
     pictureLog_.Forget();
     Form_Resize();
+}
+
+void Form1::SetZoom(double zoom) {
+    zoom = zoom::Clamped(zoom);
+    if (zoom == zoom_) {
+        return;
+    }
+    if (!controlsZoom_) {
+        controlsZoom_ = std::make_unique<ControlsZoom>(controls_);
+    }
+    zoom_ = zoom;
+    controlsZoom_->Apply(zoom_);
+    setMinimumSize(MinimumClientSize(controls_));
+    // A window too small for the controls grows (its resize resets); otherwise the same client
+    // area holds a picture of another size, which resets too.
+    if (width() < minimumWidth() || height() < minimumHeight()) {
+        resize(size().expandedTo(minimumSize()));
+    } else {
+        FitPictureToClientArea();
+    }
+    update();
+    if (zoomHandler_) {
+        zoomHandler_(zoom_);
+    }
 }
 
 void Form1::ForgetWhatTheControlsCover() {
@@ -205,7 +274,7 @@ void Form1::mousePressEvent(QMouseEvent* event) {
 }
 
 void Form1::mouseMoveEvent(QMouseEvent* event) {
-    const Point world = surface_.mapping().LogicalToWorld(ToPixelPoint(event->position()));
+    const Point world = surface_.mapping().LogicalToWorld(ToPixelPoint(event->position() / zoom_));
     session_.PointerMove(static_cast<float>(world.x), static_cast<float>(world.y));
 }
 

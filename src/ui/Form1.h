@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
+#include <memory>
 
 #include "lesson/LessonSession.h"
 #include "lesson/LessonView.h"
@@ -11,6 +13,7 @@
 #include "qtsurface/RasterSurface.h"
 #include "recording/PictureLog.h"
 #include "ui/FormControls.h"
+#include "ui/PresentationZoom.h"
 #include "ui/QtEventPump.h"
 
 namespace korvanto {
@@ -28,6 +31,15 @@ class Form1 final : public QWidget, public LessonView {
     const RasterSurface& surface() const { return surface_; }
     const PictureLog& pictureLog() const { return pictureLog_; }
     bool isPlaying() const { return session_.isPlaying(); }
+
+    // The presentation zoom (1 is the classic layout). A change of it is a change of the
+    // picture's size, so it resets as any resize does.
+    double zoom() const { return zoom_; }
+    void SetZoom(double zoom);
+    // Told every new zoom, to keep it for the next start.
+    void setZoomHandler(std::function<void(double)> handler) { zoomHandler_ = std::move(handler); }
+    // The picture's size: the client area in the lesson's logical pixels.
+    QSize PictureSize() const;
 
     // LessonView
     bool trailChecked(TrailBox box) const override;
@@ -57,6 +69,8 @@ class Form1 final : public QWidget, public LessonView {
     void Form_Activate();
     void Form_Resize();
     void ForgetWhatTheControlsCover();
+    void FitPictureToClientArea();
+    qreal PictureRatio() const;
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
@@ -73,6 +87,9 @@ class Form1 final : public QWidget, public LessonView {
     QtEventPump pump_;
     LessonSession session_;
     bool closePending_ = false;
+    double zoom_ = 1.0;
+    std::unique_ptr<ControlsZoom> controlsZoom_;
+    std::function<void(double)> zoomHandler_;
 };
 
 }  // namespace korvanto

@@ -74,6 +74,25 @@ QAction* PictureMenu::AddAction(const QString& text, QKeySequence key,
     return action;
 }
 
+void PictureMenu::AddZoomCommands(std::function<void(int)> zoomBy) {
+    const QList<QAction*> entries = menu_->actions();
+    QAction* before = entries.at(entries.indexOf(about_) - 1);  // the separator above it
+    const auto add = [&](const QString& text, QList<QKeySequence> keys, int direction) {
+        auto* action = new QAction(text, this);
+        action->setShortcuts(keys);
+        connect(action, &QAction::triggered, this, [zoomBy, direction] { zoomBy(direction); });
+        window_->addAction(action);
+        menu_->insertAction(before, action);
+        return action;
+    };
+    menu_->insertSeparator(before);
+    zoomIn_ =
+        add(QStringLiteral("拡大"),
+            {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)}, +1);
+    zoomOut_ = add(QStringLiteral("縮小"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, -1);
+    zoomReset_ = add(QStringLiteral("100%"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, 0);
+}
+
 bool PictureMenu::OverPicture(QPoint position) const {
     return window_->rect().contains(position) && window_->childAt(position) == nullptr;
 }

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QTimer>
+#include <functional>
 
 #include "geometry/FigureState.h"
 #include "ui/PictureExport.h"
@@ -41,6 +42,12 @@ class PictureMenu final : public QObject {
     void LeaveFullScreen();
     void ShowAbout();
 
+    // 拡大, 縮小 and 100% before the last entry; `zoomBy` gets +1, -1, or 0 for 100%.
+    void AddZoomCommands(std::function<void(int)> zoomBy);
+    QAction* zoomInAction() const { return zoomIn_; }
+    QAction* zoomOutAction() const { return zoomOut_; }
+    QAction* zoomResetAction() const { return zoomReset_; }
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -59,6 +66,9 @@ class PictureMenu final : public QObject {
     QAction* fullScreen_;
     QAction* leaveFullScreen_;
     QAction* about_;
+    QAction* zoomIn_ = nullptr;
+    QAction* zoomOut_ = nullptr;
+    QAction* zoomReset_ = nullptr;
     AboutDialog* aboutDialog_ = nullptr;
     QTimer pressAndHold_;
     QPoint pressedAt_;  // of the finger that may be held, global
