@@ -5,6 +5,7 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -30,6 +31,9 @@ constexpr QRect kInitialClientGeometry{96, 92, 829, 412};
 Form1::Form1(QWidget* parent)
     : QWidget(parent), controls_(CreateFormControls(this)), session_(pictureLog_, *this, pump_) {
     setWindowTitle(QStringLiteral("Korvanto"));
+    // The installed icon where the theme has it, else the one built in.
+    setWindowIcon(QIcon::fromTheme(QStringLiteral("org.korvanto.Korvanto"),
+                                   QIcon(QStringLiteral(":/icons/org.korvanto.Korvanto.svg"))));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setGeometry(kInitialClientGeometry);
     setMinimumSize(MinimumClientSize(controls_));  // no control is ever cut off

@@ -76,6 +76,19 @@ TEST_F(Form1Test, OpensOnTheInitialScreen) {
     EXPECT_DOUBLE_EQ(state().viewTop, 412.0 * 16 / 829 * 0.8);
 }
 
+TEST_F(Form1Test, TheWindowShowsTheProgramsIcon) {
+    // Drawn from the icon's picture: not the platform's generic one.
+    const QImage icon = form->windowIcon().pixmap(64, 64).toImage();
+    ASSERT_FALSE(icon.isNull());
+    int drawn = 0;
+    for (int y = 0; y < icon.height(); ++y) {
+        for (int x = 0; x < icon.width(); ++x) {
+            drawn += qAlpha(icon.pixel(x, y)) > 0;
+        }
+    }
+    EXPECT_GT(drawn, 64 * 64 / 4);
+}
+
 TEST_F(Form1Test, ControlsSitAtTheirPlacesWithTheirCaptions) {
     EXPECT_EQ(c().command1->geometry(), QRect(104, 40, 121, 33));
     EXPECT_EQ(c().command1->text(), "扇形の決定");
