@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The picture's menu on the page, in headless Chromium: its commands by their keys and from
-// the menu, and the worksheet they give, the same as the desktop's.
+// the menu, the worksheet they give, the same as the desktop's, and the presentation zoom.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -14,7 +14,7 @@ before(async () => { browser = await launch(); });
 after(async () => { await browser.close(); });
 
 const kEntries = ['画像をコピー Ctrl+C', '画像を保存… Ctrl+S', '印刷… Ctrl+P', '全画面表示 F11',
-  'このプログラムについて F1'];
+  '拡大 Ctrl+=', '縮小 Ctrl+-', '100% Ctrl+0', 'このプログラムについて F1'];
 
 const menuEntries = (page) => page.$$eval('#picture-menu [role=menuitem]',
   (items) => items.map((i) => [...i.children].map((c) => c.textContent).join(' ')));
@@ -164,3 +164,81 @@ test('F11 and the menu go full screen through the Fullscreen API', async (t) => 
   await page.click('#picture-menu [data-command=fullScreen]');
   await page.waitForFunction(() => document.fullscreenElement === document.documentElement);
 });
+
+// Every control of the mode lies wholly inside the viewport.
+async function controlsInside(page) {
+  return page.evaluate(() => [...document.querySelectorAll('#form > *')]
+    .filter((e) => !e.hidden && e.getClientRects().length > 0 && e.id !== 'Label3')
+    .filter((e) => {
+      const r = e.getBoundingClientRect();
+      return r.left < 0 || r.top < 0 || r.right > innerWidth + 0.5 || r.bottom > innerHeight + 0.5;
+    }).map((e) => e.id));
+}
+
+for (const viewport of [{ width: 640, height: 360 }, { width: 820, height: 1180 },
+  { width: 1180, height: 820 }]) {
+  test(`at ${viewport.width}×${viewport.height} every control lies inside and can be pressed`,
+    async (t) => {
+      const page = await openPage(browser, t, { viewport });
+      assert.deepEqual(await controlsInside(page), []);
+      await click(page, '#Option1_2');
+      await click(page, '#Command1');
+      assert.deepEqual(await controlsInside(page), []);
+      // Pressed where it is: the roll goes to the end.
+      await page.click('#Command2');
+      await page.waitForFunction(() => window.korvanto.state().step === 360, null,
+        { timeout: 30000 });
+    });
+}
+
+test('Ctrl+= and the menu zoom the page from 75 % to 300 %; the zoom is kept; Ctrl+0 is 100 %',
+  async (t) => {
+    const page = await openPage(browser, t, { viewport: { width: 3840, height: 2160 } });
+    const placeOf = (id) => page.$eval(id, (e) => {
+      const r = e.getBoundingClientRect();
+      return [r.left, r.top, r.width, r.height].map((v) => Math.round(v * 100) / 100);
+    });
+    const classic = await placeOf('#Command3');
+    assert.deepEqual(classic, [8, 40, 89, 33]);
+    for (const [zoom, presses] of [[1.5, 2], [3, 4]]) {
+      await click(page, '#Command1');
+      for (let i = 0; i < presses; i += 1) await page.keyboard.press('Control+=');
+      await idle(page);
+      assert.equal(await page.evaluate(() => window.korvanto.pageZoom.zoom), zoom);
+      assert.deepEqual(await placeOf('#Command3'), classic.map((v) => v * zoom));
+      // The change of size reset the lesson; the picture at the scaled ratio fills the page.
+      assert.equal((await state(page)).mode, 'setup');
+      assert.deepEqual(await page.$eval('#picture', (c) => [c.width, c.height]),
+        [3840, 2160].map((v) => Math.ceil(Math.floor(v / zoom) * zoom)));
+      // A drag of A follows the pointer at this zoom.
+      const s = await state(page);
+      const toPixel = (x, y) => ({
+        x: (x - s.view.left) / (s.view.right - s.view.left) * Math.floor(3840 / zoom) * zoom,
+        y: (y - s.view.top) / (s.view.bottom - s.view.top) * Math.floor(2160 / zoom) * zoom,
+      });
+      const start = toPixel(4, 0.02);
+      await page.mouse.move(start.x, start.y);
+      await page.mouse.down();
+      for (let degrees = 1; degrees <= 30; degrees += 1) {
+        const r = (degrees * Math.PI) / 180;
+        const p = toPixel(2 + 2 * Math.cos(r), 2 * Math.sin(r));
+        await page.mouse.move(p.x, p.y);
+      }
+      await page.mouse.up();
+      await idle(page);
+      const [ax, ay] = (await state(page)).a;
+      assert.ok(Math.abs(ax - (2 + 2 * Math.cos(Math.PI / 6))) < 0.05, `A at ${ax}, ${ay}`);
+    }
+    await page.keyboard.press('Control+=');
+    assert.equal(await page.evaluate(() => window.korvanto.pageZoom.zoom), 3, 'at most 300 %');
+    await page.reload();
+    await page.waitForFunction(() => window.korvanto && window.korvanto.started === true);
+    assert.equal(await page.evaluate(() => window.korvanto.pageZoom.zoom), 3, 'kept');
+    await page.mouse.click(3000, 1800, { button: 'right' });
+    await page.click('#picture-menu [data-command=zoomReset]');
+    await idle(page);
+    assert.deepEqual(await placeOf('#Command3'), classic);
+    for (let i = 0; i < 3; i += 1) await page.keyboard.press('Control+-');
+    assert.equal(await page.evaluate(() => window.korvanto.pageZoom.zoom), 0.75, 'at least 75 %');
+    assert.deepEqual(await placeOf('#Command3'), classic.map((v) => v * 0.75));
+  });

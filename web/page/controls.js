@@ -59,8 +59,10 @@ const page = {
     const picture = $('picture');
     let pressed = null;
     const at = (event) => {
+      // In the picture's own CSS pixels, whatever the presentation zoom scales it by.
       const box = picture.getBoundingClientRect();
-      return { a: event.clientX - box.left, b: event.clientY - box.top };
+      const scale = box.width > 0 ? picture.offsetWidth / box.width : 1;
+      return { a: (event.clientX - box.left) * scale, b: (event.clientY - box.top) * scale };
     };
     picture.addEventListener('pointerdown', (event) => {
       if (!event.isPrimary || pressed !== null) return;

@@ -66,13 +66,20 @@ const pictureMenu = {
     null,
     { command: 'fullScreen', caption: '全画面表示', key: 'F11' },
     null,
+    { command: 'zoomIn', caption: '拡大', key: 'Ctrl+=' },
+    { command: 'zoomOut', caption: '縮小', key: 'Ctrl+-' },
+    { command: 'zoomReset', caption: '100%', key: 'Ctrl+0' },
+    null,
     { command: 'about', caption: 'このプログラムについて', key: 'F1' },
   ],
 
   key(event) {
     const ctrl = event.ctrlKey || event.metaKey;
     const command =
-      ctrl && !event.altKey && !event.shiftKey ? { c: 'copy', s: 'save', p: 'print' }[event.key.toLowerCase()]
+      ctrl && !event.altKey ? {
+        c: 'copy', s: 'save', p: 'print', '=': 'zoomIn', '+': 'zoomIn', '-': 'zoomOut',
+        0: 'zoomReset',
+      }[event.key.toLowerCase()]
         : !ctrl && event.key === 'F11' ? 'fullScreen'
           : !ctrl && event.key === 'F1' ? 'about' : null;
     if (event.key === 'Escape') {
@@ -190,6 +197,10 @@ const pictureMenu = {
       this.notice('このブラウザーでは全画面表示にできません。');
     }
   },
+  zoomIn() { pageZoom.larger(); },
+  zoomOut() { pageZoom.smaller(); },
+  zoomReset() { pageZoom.actual(); },
+
   followFullScreen() {
     this.items.fullScreen.setAttribute('aria-checked', String(Boolean(document.fullscreenElement)));
   },

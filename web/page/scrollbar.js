@@ -99,8 +99,11 @@ class ScrollBar {
   dragging(thumb) {
     let grab = null;
     const fraction = (event) => {
-      const room = this.track.clientWidth - thumb.offsetWidth;
-      const x = event.clientX - this.track.getBoundingClientRect().left - grab;
+      const box = this.track.getBoundingClientRect();
+      // The pointer moves in the viewport's pixels, the thumb in the bar's own (a zoom apart).
+      const scale = this.track.offsetWidth > 0 ? box.width / this.track.offsetWidth : 1;
+      const room = (this.track.clientWidth - thumb.offsetWidth) * scale;
+      const x = event.clientX - box.left - grab;
       return room > 0 ? Math.min(1, Math.max(0, x / room)) : 0;
     };
     thumb.addEventListener('pointerdown', (event) => {

@@ -11,11 +11,13 @@
     return;
   }
   page.init();
+  pageZoom.init(page);
   pictureMenu.init(page);
   // What the tests drive and read; nothing in the page depends on it.
   window.korvanto = {
     page,
     pictureMenu,
+    pageZoom,
     state: () => page.state,
     idle: () => !events.busy && events.queue.length === 0,
     collectFrames() {
@@ -37,7 +39,7 @@
     const { width, height } = page.viewport();
     events.busy = false;
     events.run(() => module.ccall('korvanto_start', null, ['number', 'number', 'number'],
-      [width, height, window.devicePixelRatio || 1], { async: true }))
+      [width, height, page.pixelRatio()], { async: true }))
       .then(() => {
         window.korvanto.startedAt = performance.now();
         window.korvanto.started = true;

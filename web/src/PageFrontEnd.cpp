@@ -15,7 +15,7 @@ namespace {
 // The bodies are JavaScript.
 // clang-format off
 
-EM_JS(double, js_device_pixel_ratio, (), { return window.devicePixelRatio || 1; });
+EM_JS(double, js_device_pixel_ratio, (), { return Module.page.pixelRatio(); });
 EM_JS(int, js_viewport_width, (), { return Module.page.viewport().width; });
 EM_JS(int, js_viewport_height, (), { return Module.page.viewport().height; });
 EM_JS(void, js_report_state,
