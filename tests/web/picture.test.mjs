@@ -242,3 +242,23 @@ test('Ctrl+= and the menu zoom the page from 75 % to 300 %; the zoom is kept; Ct
     assert.equal(await page.evaluate(() => window.korvanto.pageZoom.zoom), 0.75, 'at least 75 %');
     assert.deepEqual(await placeOf('#Command3'), classic.map((v) => v * 0.75));
   });
+
+test('no caption is cut off: every caption\'s text lies within its box', async (t) => {
+  const page = await openPage(browser, t);
+  const clipped = () => page.evaluate(() => [...document.querySelectorAll('#form > *')]
+    .filter((e) => e.getClientRects().length > 0 && e.textContent.trim() !== '')
+    .filter((e) => {
+      const range = document.createRange();
+      range.selectNodeContents(e);
+      const text = range.getBoundingClientRect();
+      const box = e.getBoundingClientRect();
+      return text.left < box.left - 0.01 || text.right > box.right + 0.01;
+    }).map((e) => e.id));
+  assert.deepEqual(await clipped(), []);
+  await click(page, '#Command1');
+  assert.deepEqual(await clipped(), []);
+  // The hint keeps to the band the playback controls cover.
+  const [hint, band] = await page.evaluate(() => ['Label3', 'Command5']
+    .map((id) => document.getElementById(id).getBoundingClientRect().right));
+  assert.ok(hint <= band, `${hint} > ${band}`);
+});

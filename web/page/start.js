@@ -12,6 +12,7 @@
   }
   page.init();
   pageZoom.init(page);
+  captions.init();
   pictureMenu.init(page);
   // What the tests drive and read; nothing in the page depends on it.
   window.korvanto = {
