@@ -93,7 +93,7 @@ TEST_F(ZoomTest, EveryControlAtItsScaledPlaceWholeAndReadable) {
             if (qobject_cast<QLabel*>(w) == nullptr) {
                 EXPECT_EQ(w->size(), QSize(scaled(g.width()), scaled(g.height()))) << name;
             }
-            if (!Caption(w).isEmpty() && w != c().label3) {
+            if (!Caption(w).isEmpty()) {
                 EXPECT_LE(w->fontMetrics().horizontalAdvance(Caption(w)), CaptionRoom(w)) << name;
                 EXPECT_LE(w->fontMetrics().height(), w->height() + 1) << name;
             }
