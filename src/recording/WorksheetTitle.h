@@ -16,7 +16,8 @@ struct WorksheetTitle {
     std::string fileStem;  // korvanto-60deg-step300, without a suffix
 };
 
-// The central angle as drawn (whole degrees) and the step on screen.
-WorksheetTitle TitleOf(const FigureState& state);
+// The central angle as drawn (whole degrees) and the step on screen: the step bar's, since the
+// state's step is the play loops' counter (a roll to the end leaves it at 1).
+WorksheetTitle TitleOf(const FigureState& state, int shownStep);
 
 }  // namespace korvanto

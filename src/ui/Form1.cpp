@@ -38,7 +38,7 @@ Form1::Form1(QWidget* parent)
     setGeometry(kInitialClientGeometry);
     setMinimumSize(MinimumClientSize(controls_));  // no control is ever cut off
     // copy, save, print, full screen, zoom, about
-    auto* menu = new PictureMenu(this, pictureLog_, surface_, session_.state());
+    auto* menu = new PictureMenu(this, pictureLog_, surface_, session_);
     menu->AddZoomCommands([this](int direction) {
         SetZoom(direction > 0 ? zoom::Larger(zoom_) : direction < 0 ? zoom::Smaller(zoom_) : 1.0);
     });

@@ -26,12 +26,12 @@
 namespace korvanto {
 
 PictureMenu::PictureMenu(QWidget* window, const PictureLog& log, const RasterSurface& surface,
-                         const FigureState& state)
+                         const LessonSession& session)
     : QObject(window),
       window_(window),
       export_(log, surface),
       menu_(new QMenu(window)),
-      state_(state) {
+      session_(session) {
     copy_ = AddAction(QStringLiteral("画像をコピー"), QKeySequence(Qt::CTRL | Qt::Key_C),
                       &PictureMenu::CopyPicture);
     save_ = AddAction(QStringLiteral("画像を保存…"), QKeySequence(Qt::CTRL | Qt::Key_S),
@@ -72,6 +72,10 @@ QAction* PictureMenu::AddAction(const QString& text, QKeySequence key,
     window_->addAction(action);
     menu_->addAction(action);
     return action;
+}
+
+WorksheetTitle PictureMenu::Title() const {
+    return TitleOf(session_.state(), session_.stepBarValue());
 }
 
 void PictureMenu::AddZoomCommands(std::function<void(int)> zoomBy) {
@@ -159,7 +163,7 @@ void PictureMenu::SavePicture() {
     const QString png = QStringLiteral("PNG 画像 (*.png)");
     const QString svg = QStringLiteral("SVG 画像 (*.svg)");
     const QString pdf = QStringLiteral("PDF 文書 (*.pdf)");
-    const WorksheetTitle title = TitleOf(state_);
+    const WorksheetTitle title = Title();
     QFileDialog dialog(window_, QStringLiteral("画像を保存"),
                        QDir(saveFolder_).filePath(QString::fromStdString(title.fileStem) + ".png"),
                        png + QStringLiteral(";;") + svg + QStringLiteral(";;") + pdf);
@@ -189,7 +193,7 @@ void PictureMenu::SavePicture() {
 }
 
 void PictureMenu::PrintPicture() {
-    const WorksheetTitle title = TitleOf(state_);
+    const WorksheetTitle title = Title();
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QString::fromStdString(title.fileStem));
     const double m = PictureExport::kPageMarginMm;

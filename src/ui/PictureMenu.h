@@ -8,7 +8,8 @@
 #include <QTimer>
 #include <functional>
 
-#include "geometry/FigureState.h"
+#include "lesson/LessonSession.h"
+#include "recording/WorksheetTitle.h"
 #include "ui/PictureExport.h"
 
 class QAction;
@@ -25,7 +26,7 @@ class PictureMenu final : public QObject {
     Q_OBJECT
   public:
     PictureMenu(QWidget* window, const PictureLog& log, const RasterSurface& surface,
-                const FigureState& state);
+                const LessonSession& session);
 
     QMenu* menu() const { return menu_; }
     QAction* copyAction() const { return copy_; }
@@ -41,6 +42,8 @@ class PictureMenu final : public QObject {
     void ToggleFullScreen();
     void LeaveFullScreen();
     void ShowAbout();
+    // What the picture shows now: its caption and file name.
+    WorksheetTitle Title() const;
 
     // 拡大, 縮小 and 100% before the last entry; `zoomBy` gets +1, -1, or 0 for 100%.
     void AddZoomCommands(std::function<void(int)> zoomBy);
@@ -73,7 +76,7 @@ class PictureMenu final : public QObject {
     QTimer pressAndHold_;
     QPoint pressedAt_;  // of the finger that may be held, global
     QString saveFolder_;
-    const FigureState& state_;  // which shape and step the picture shows
+    const LessonSession& session_;  // which shape and step the picture shows
 };
 
 }  // namespace korvanto

@@ -15,6 +15,7 @@
 #include "support/PictureCompare.h"
 #include "support/WindowFixture.h"
 #include "ui/PictureExport.h"
+#include "ui/PictureMenu.h"
 
 namespace korvanto {
 namespace {
@@ -60,17 +61,23 @@ class WorksheetExportTest : public testing::WindowFixture {
     }
 
     QString InFolder(const QString& name) const { return folder.filePath(name); }
+    WorksheetTitle Title() const { return form->findChild<PictureMenu*>()->Title(); }
 
     QTemporaryDir folder;
     PictureExport exporter;
 };
 
 TEST_F(WorksheetExportTest, TheTitleNamesTheShapeAndTheStep) {
-    EXPECT_EQ(TitleOf(state()).caption, "中心角180°・ステップ0");
-    EXPECT_EQ(TitleOf(state()).fileStem, "korvanto-180deg-step0");
+    EXPECT_EQ(Title().caption, "中心角180°・ステップ0");
+    EXPECT_EQ(Title().fileStem, "korvanto-180deg-step0");
     ShowSixtyDegreesAtStep300();
-    EXPECT_EQ(TitleOf(state()).caption, "中心角60°・ステップ300");
-    EXPECT_EQ(TitleOf(state()).fileStem, "korvanto-60deg-step300");
+    EXPECT_EQ(Title().caption, "中心角60°・ステップ300");
+    EXPECT_EQ(Title().fileStem, "korvanto-60deg-step300");
+    // After a roll to the end, the step on screen, not the loops' counter.
+    c().hScroll2->setValue(0);
+    Click(c().command2);
+    ASSERT_EQ(c().hScroll1->value(), 360);
+    EXPECT_EQ(Title().caption, "中心角60°・ステップ360");
 }
 
 TEST_F(WorksheetExportTest, TheCropHoldsTheDrawingWithAStripOfGroundAndAWhiteMargin) {
@@ -124,7 +131,7 @@ TEST_F(WorksheetExportTest, TheSavedPngIsAFreshRenderingAtRatio3OfTheCrop) {
 
 TEST_F(WorksheetExportTest, TheCaptionLineGoesUnderThePictureWhole) {
     ShowSixtyDegreesAtStep300();
-    const std::string caption = TitleOf(state()).caption;
+    const std::string caption = Title().caption;
     const QImage onScreen = form->surface().visiblePicture().copy();
     const QImage without = exporter.WorksheetImage();
     const QImage with = exporter.WorksheetImage(caption);
@@ -187,7 +194,7 @@ TEST_F(WorksheetExportTest, TheSvgIsSizedInMillimetresWithTextAndMatchesThePictu
 TEST_F(WorksheetExportTest, ThePdfIsOneA4LandscapePageWithThePictureFittedInItsMargins) {
     ShowSixtyDegreesAtStep300();
     const QString file = InFolder("worksheet.pdf");
-    ASSERT_EQ(exporter.Save(file, PictureExport::Format::Pdf, TitleOf(state()).caption), QString());
+    ASSERT_EQ(exporter.Save(file, PictureExport::Format::Pdf, Title().caption), QString());
     const QString info = RunTool("pdfinfo", {file});
     EXPECT_TRUE(info.contains(QRegularExpression("Pages: +1\\n"))) << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression("Page size: +842 x 595 pts \\(A4\\)")))
@@ -198,7 +205,7 @@ TEST_F(WorksheetExportTest, ThePdfIsOneA4LandscapePageWithThePictureFittedInItsM
     ASSERT_FALSE(page.isNull());
     const QRect drawn = Drawn(page);
     const double perMm = 30 / 25.4;
-    const WorksheetLayout layout = exporter.Layout(TitleOf(state()).caption);
+    const WorksheetLayout layout = exporter.Layout(Title().caption);
     const double scale = std::min(277.0 / layout.width(), 190.0 / layout.height());
     // Fitted: it reaches the margins on the side that limits it, centred on the other.
     const double width = layout.width() * scale * perMm;

@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
     session.Decide();
     session.StepBarMoved(step);
 
-    const WorksheetTitle title = TitleOf(session.state());
+    const WorksheetTitle title = TitleOf(session.state(), session.stepBarValue());
     const WorksheetLayout layout = LayOutWorksheet(log, title.caption);
     SvgWriter svg(layout.width(), layout.height(), title.caption);
     DrawWorksheet(log, layout, svg);

@@ -136,12 +136,12 @@ std::string PageFrontEnd::TakeRecording() {
 }
 
 std::string PageFrontEnd::WorksheetTitleLines() const {
-    const WorksheetTitle title = TitleOf(session_.state());
+    const WorksheetTitle title = TitleOf(session_.state(), session_.stepBarValue());
     return title.caption + "\n" + title.fileStem;
 }
 
 std::string PageFrontEnd::WorksheetSvg(bool caption) const {
-    const WorksheetTitle title = TitleOf(session_.state());
+    const WorksheetTitle title = TitleOf(session_.state(), session_.stepBarValue());
     const WorksheetLayout layout = LayOutWorksheet(pictureLog_, caption ? title.caption : "");
     SvgWriter svg(layout.width(), layout.height(), caption ? title.caption : "Korvanto");
     DrawWorksheet(pictureLog_, layout, svg);
@@ -152,7 +152,7 @@ std::vector<std::uint8_t> PageFrontEnd::WorksheetPixels(bool caption, int& width
                                                         int& height) const {
     // Three times the logical resolution, whatever the screen's: sharp on paper.
     constexpr double kRatio = 3.0;
-    const WorksheetTitle title = TitleOf(session_.state());
+    const WorksheetTitle title = TitleOf(session_.state(), session_.stepBarValue());
     const WorksheetLayout layout = LayOutWorksheet(pictureLog_, caption ? title.caption : "");
     PixelSurface pixels(false);
     pixels.Resize(layout.width(), layout.height(), kRatio);
