@@ -181,7 +181,8 @@ void SvgWriter::DrawArc(float cx, float cy, float radius, Color color, float sta
     std::string path = "M " + at(start);
     double from = start;
     double left = span;
-    while (left > 0.0) {
+    // A float's rounding leaves a sliver past a half: no piece of no length.
+    while (left > 1e-6) {
         const double piece = std::min(left, std::numbers::pi);
         path += " A " + Number(r) + " " + Number(r) + " 0 0 0 " + at(from + piece);
         from += piece;
