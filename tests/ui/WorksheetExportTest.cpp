@@ -1,12 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The Korvanto developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <QCheckBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "qtsurface/RasterSurface.h"
 #include "recording/WorksheetPicture.h"
@@ -14,6 +20,7 @@
 #include "support/DecidedShape.h"
 #include "support/PictureCompare.h"
 #include "support/WindowFixture.h"
+#include "ui/CaptionChoice.h"
 #include "ui/PictureExport.h"
 #include "ui/PictureMenu.h"
 
@@ -217,6 +224,64 @@ TEST_F(WorksheetExportTest, ThePdfIsOneA4LandscapePageWithThePictureFittedInItsM
     EXPECT_GE(drawn.top(), 10 * perMm - 1.5);
     EXPECT_TRUE(std::abs(drawn.width() - width) < 0.2 * width ||
                 std::abs(drawn.height() - height) < 0.2 * height);
+}
+
+// Runs `answer` on the modal dialog that `open` brings up, once it is up.
+template <typename Dialog>
+void AnswerDialog(const std::function<void()>& open, const std::function<void(Dialog*)>& answer) {
+    bool answered = false;
+    std::function<void()> poll;
+    poll = [&] {
+        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+            answered = true;
+            answer(dialog);
+            return;
+        }
+        QTimer::singleShot(20, poll);
+    };
+    QTimer::singleShot(20, poll);
+    open();
+    EXPECT_TRUE(answered);
+}
+
+TEST_F(WorksheetExportTest, CtrlSProposesTheTitlesNameAndTheCaptionTicked) {
+    ShowSixtyDegreesAtStep300();
+    const QString file = InFolder("chosen.png");
+    AnswerDialog<QFileDialog>(
+        [&] { QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier); },
+        [&](QFileDialog* dialog) {
+            ASSERT_FALSE(dialog->selectedFiles().isEmpty());
+            EXPECT_TRUE(dialog->selectedFiles().front().endsWith("/korvanto-60deg-step300.png"))
+                << dialog->selectedFiles().front().toStdString();
+            auto* choice = dialog->findChild<CaptionChoice*>();
+            ASSERT_NE(choice, nullptr);
+            EXPECT_TRUE(choice->box()->isChecked());
+            EXPECT_TRUE(choice->box()->text().contains("中心角60°・ステップ300"));
+            // Typed, as a teacher does: the dialog's own selection follows its folder's loading.
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            name->setText(file);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+    const QImage saved(file);
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_EQ(saved.height(), exporter.Layout(Title().caption).height() * 3) << "with its caption";
+}
+
+TEST_F(WorksheetExportTest, CtrlPOffersA4LandscapeWithTheCaptionAmongTheOptions) {
+    ShowSixtyDegreesAtStep300();
+    AnswerDialog<QPrintDialog>(
+        [&] { QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier); },
+        [&](QPrintDialog* dialog) {
+            auto* choice = dialog->findChild<CaptionChoice*>();
+            ASSERT_NE(choice, nullptr);
+            EXPECT_TRUE(choice->box()->isChecked());
+            const QPageLayout page = dialog->printer()->pageLayout();
+            EXPECT_EQ(page.orientation(), QPageLayout::Landscape);
+            EXPECT_EQ(page.pageSize().id(), QPageSize::A4);
+            EXPECT_EQ(page.margins(QPageLayout::Millimeter), QMarginsF(10, 10, 10, 10));
+            dialog->reject();  // what it prints is the exporter's Print, tested with a printer
+        });
 }
 
 }  // namespace
