@@ -38,7 +38,12 @@ QImage PictureExport::WorksheetImage(const std::string& caption) const {
                          RasterSurface::Redraw::Everything);
     DrawWorksheet(log_, layout, raster);
     raster.BringUpToDate();
-    return raster.visiblePicture().copy();
+    QImage image = raster.visiblePicture().copy();
+    // Placed in a document, it takes the size the picture has on a 96 dpi screen.
+    constexpr int kDotsPerMeterAt96Dpi = 3780;
+    image.setDotsPerMeterX(static_cast<int>(kDotsPerMeterAt96Dpi * kPngRatio));
+    image.setDotsPerMeterY(static_cast<int>(kDotsPerMeterAt96Dpi * kPngRatio));
+    return image;
 }
 
 QByteArray PictureExport::WorksheetSvg(const std::string& caption) const {

@@ -118,6 +118,8 @@ TEST_F(WorksheetExportTest, TheSavedPngIsAFreshRenderingAtRatio3OfTheCrop) {
     const QImage saved = QImage(InFolder("worksheet.png")).convertToFormat(QImage::Format_RGB32);
     const WorksheetLayout layout = exporter.Layout();
     ASSERT_EQ(saved.size(), QSize(layout.width(), layout.height()) * 3);
+    // At 288 dpi: in a document as large as on the screen.
+    EXPECT_NEAR(saved.dotsPerMeterX(), 3 * 3780, 3);
 
     // The whole window's picture drawn by the lesson itself at ratio 3, then cut.
     testing::DecidedRaster fresh(form->surface().size(), 3.0, RasterSurface::Redraw::Everything, 3,

@@ -175,15 +175,38 @@ async function controlsInside(page) {
     }).map((e) => e.id));
 }
 
+// The controls that a press at their centre would miss (something else lies on top).
+async function unpressable(page) {
+  return page.evaluate(() => [...document.querySelectorAll('#form > :not(.label)')]
+    .filter((e) => !e.hidden && e.getClientRects().length > 0)
+    .filter((e) => {
+      const r = e.getBoundingClientRect();
+      const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+      return !e.contains(hit);
+    }).map((e) => e.id));
+}
+
+// Every control's box, in the viewport's pixels.
+function places(page) {
+  return page.evaluate(() => Object.fromEntries([...document.querySelectorAll('#form > *')]
+    .filter((e) => !e.hidden && e.getClientRects().length > 0)
+    .map((e) => {
+      const r = e.getBoundingClientRect();
+      return [e.id, [r.left, r.top, r.width, r.height]];
+    })));
+}
+
 for (const viewport of [{ width: 640, height: 360 }, { width: 820, height: 1180 },
   { width: 1180, height: 820 }]) {
   test(`at ${viewport.width}×${viewport.height} every control lies inside and can be pressed`,
     async (t) => {
       const page = await openPage(browser, t, { viewport });
       assert.deepEqual(await controlsInside(page), []);
+      assert.deepEqual(await unpressable(page), []);
       await click(page, '#Option1_2');
       await click(page, '#Command1');
       assert.deepEqual(await controlsInside(page), []);
+      assert.deepEqual(await unpressable(page), []);
       // Pressed where it is: the roll goes to the end.
       await page.click('#Command2');
       await page.waitForFunction(() => window.korvanto.state().step === 360, null,
@@ -200,12 +223,21 @@ test('Ctrl+= and the menu zoom the page from 75 % to 300 %; the zoom is kept; Ct
     });
     const classic = await placeOf('#Command3');
     assert.deepEqual(classic, [8, 40, 89, 33]);
+    const classicPlaces = await places(page);
     for (const [zoom, presses] of [[1.5, 2], [3, 4]]) {
       await click(page, '#Command1');
       for (let i = 0; i < presses; i += 1) await page.keyboard.press('Control+=');
       await idle(page);
       assert.equal(await page.evaluate(() => window.korvanto.pageZoom.zoom), zoom);
       assert.deepEqual(await placeOf('#Command3'), classic.map((v) => v * zoom));
+      // Every control at its scaled place and size.
+      const zoomed = await places(page);
+      assert.deepEqual(Object.keys(zoomed), Object.keys(classicPlaces));
+      for (const [id, box] of Object.entries(classicPlaces)) {
+        zoomed[id].forEach((v, i) => assert.ok(Math.abs(v - box[i] * zoom) < 0.01,
+          `${id} at ${zoom}: ${zoomed[id]} for ${box}`));
+      }
+      assert.deepEqual(await unpressable(page), []);
       // The change of size reset the lesson; the picture at the scaled ratio fills the page.
       assert.equal((await state(page)).mode, 'setup');
       assert.deepEqual(await page.$eval('#picture', (c) => [c.width, c.height]),
