@@ -30,6 +30,28 @@ async function sixtyDegreesAtStep300(page) {
   assert.equal((await state(page)).step, 300);
 }
 
+// The chunks of a PNG, each with whether its CRC is right.
+function pngChunks(bytes) {
+  const crc32 = (data) => {
+    let crc = 0xffffffff;
+    for (const byte of data) {
+      crc ^= byte;
+      for (let k = 0; k < 8; k += 1) crc = (crc >>> 1) ^ (0xedb88320 & -(crc & 1));
+    }
+    return (crc ^ 0xffffffff) >>> 0;
+  };
+  const chunks = [];
+  for (let at = 8; at < bytes.length;) {
+    const length = bytes.readUInt32BE(at);
+    const type = bytes.toString('latin1', at + 4, at + 8);
+    const data = bytes.subarray(at + 8, at + 8 + length);
+    const crcOk = bytes.readUInt32BE(at + 8 + length) === crc32(bytes.subarray(at + 4, at + 8 + length));
+    chunks.push({ type, data, crcOk });
+    at += 12 + length;
+  }
+  return chunks;
+}
+
 // Width and height of a PNG, from its header.
 function pngSize(bytes) {
   return [bytes.readUInt32BE(16), bytes.readUInt32BE(20)];
@@ -73,6 +95,17 @@ test('Ctrl+S and the menu download the worksheet as PNG or SVG, named after shap
     assert.equal(download.suggestedFilename(), 'korvanto-60deg-step300.png');
     const png = readFileSync(await download.path());
     const [width, height] = pngSize(png);
+    // At 288 dpi, and still a PNG every chunk of which checks.
+    const chunks = pngChunks(png);
+    assert.deepEqual(chunks.map((c) => c.type).slice(0, 2), ['IHDR', 'pHYs']);
+    assert.ok(chunks.every((c) => c.crcOk), 'every chunk\'s CRC');
+    const phys = chunks[1].data;
+    assert.deepEqual([phys.readUInt32BE(0), phys.readUInt32BE(4), phys[8]], [11340, 11340, 1]);
+    assert.deepEqual(await page.evaluate(async (b64) => {
+      const bytes = Uint8Array.from(atob(b64), (c) => c.charCodeAt(0));
+      const image = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
+      return [image.width, image.height];
+    }, png.toString('base64')), [width, height]);
     const svg = await page.evaluate(() => window.korvanto.pictureMenu.svg(true));
     const box = svg.match(/viewBox="0 0 (\d+) (\d+)"/);
     assert.deepEqual([width, height], [Number(box[1]) * 3, Number(box[2]) * 3]);

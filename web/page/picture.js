@@ -120,7 +120,37 @@ const pictureMenu = {
     const pixels = this.page.worksheetPixels;
     const canvas = this.element('canvas', { width: pixels.width, height: pixels.height });
     canvas.getContext('2d').putImageData(pixels, 0, 0);
-    return new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));
+    return new Promise((resolve) => canvas.toBlob(resolve, 'image/png'))
+      .then((blob) => blob.arrayBuffer())
+      .then((bytes) => new Blob([this.at288Dpi(new Uint8Array(bytes))], { type: 'image/png' }));
+  },
+
+  // A pHYs chunk after the header: placed in a document, the picture takes the size it has on a
+  // 96 dpi screen, not three times that.
+  at288Dpi(png) {
+    const perMetre = 3 * 3780;
+    const chunk = new Uint8Array(21);
+    const view = new DataView(chunk.buffer);
+    view.setUint32(0, 9);
+    chunk.set([0x70, 0x48, 0x59, 0x73], 4);  // pHYs
+    view.setUint32(8, perMetre);
+    view.setUint32(12, perMetre);
+    chunk[16] = 1;  // per metre
+    view.setUint32(17, this.crc32(chunk.subarray(4, 17)));
+    const headerEnd = 8 + 25;  // signature, IHDR
+    const out = new Uint8Array(png.length + chunk.length);
+    out.set(png.subarray(0, headerEnd));
+    out.set(chunk, headerEnd);
+    out.set(png.subarray(headerEnd), headerEnd + chunk.length);
+    return out;
+  },
+  crc32(bytes) {
+    let crc = 0xffffffff;
+    for (const byte of bytes) {
+      crc ^= byte;
+      for (let k = 0; k < 8; k += 1) crc = (crc >>> 1) ^ (0xedb88320 & -(crc & 1));
+    }
+    return (crc ^ 0xffffffff) >>> 0;
   },
 
   // --- the commands ---
