@@ -182,9 +182,9 @@ void Form1::resizeEvent(QResizeEvent* event) {
 }
 
 qreal Form1::PictureRatio() const {
-    // Below one device pixel to a logical pixel the raster surface loses its boxes and the
-    // bottoms of its labels: a zoom out of a low-resolution screen is drawn at ratio 1 and
-    // shown scaled down.
+    // QPainter takes no device pixel ratio below 1 (it paints such an image as at 1), and the
+    // surface's boxes and glyph masks go through it: a zoom out of a low-resolution screen is
+    // drawn at ratio 1 and shown scaled down.
     return std::max<qreal>(1.0, devicePixelRatioF() * zoom_);
 }
 
