@@ -200,6 +200,14 @@ TEST_F(WorksheetExportTest, TheSvgIsSizedInMillimetresWithTextAndMatchesThePictu
     EXPECT_EQ(PixelsBeyondAntialiasing(cut, rendered, 24), 0);
 }
 
+TEST_F(WorksheetExportTest, TheSvgIsTheOneThePageWritesForTheSameLesson) {
+    // The page's SVG is checked against the same native writer in the web tests.
+    ShowSixtyDegreesAtStep300();
+    const QString native = RunTool(QStringLiteral(KORVANTO_WORKSHEET_WRITER), {"3", "300"});
+    ASSERT_FALSE(native.isEmpty());
+    EXPECT_EQ(QString::fromUtf8(exporter.WorksheetSvg(Title().caption)), native);
+}
+
 TEST_F(WorksheetExportTest, ThePdfIsOneA4LandscapePageWithThePictureFittedInItsMargins) {
     ShowSixtyDegreesAtStep300();
     const QString file = InFolder("worksheet.pdf");
