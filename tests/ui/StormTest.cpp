@@ -424,7 +424,21 @@ class Storm final : public QObject {
 
     // --- input through the window, as the platform delivers it ----------------------------
 
+    // A window that has closed is no longer on the screen: the window system delivers nothing
+    // to it, so the rest of an action made of several events (the second click of a double
+    // click, the release of a press) goes nowhere.
+    bool OnScreen() {
+        if (form_->isVisible()) {
+            return true;
+        }
+        held_ = false;
+        return false;
+    }
+
     void Mouse(QEvent::Type type, QPointF at, Qt::MouseButton which = Qt::LeftButton) {
+        if (!OnScreen()) {
+            return;
+        }
         Qt::MouseButtons buttons = Qt::NoButton;
         Qt::MouseButton button = which;
         if (type == QEvent::MouseButtonPress) {
@@ -618,12 +632,15 @@ class Storm final : public QObject {
         std::string where;
         const QPointF at = ControlOrClientArea(where);
         Name(index, depth, "double click " + where + " at " + Describe(at));
-        for (int i = 0; i < 2; ++i) {
+        for (int i = 0; i < 2 && OnScreen(); ++i) {
             timestamp_ += 30;
             qt_handleMouseEvent(window_, at, window_->mapToGlobal(at), Qt::LeftButton,
                                 Qt::LeftButton, QEvent::MouseButtonPress, Qt::NoModifier,
                                 timestamp_);
             timestamp_ += 20;
+            if (!OnScreen()) {
+                break;
+            }
             qt_handleMouseEvent(window_, at, window_->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
                                 QEvent::MouseButtonRelease, Qt::NoModifier, timestamp_);
         }
@@ -852,8 +869,12 @@ class Storm final : public QObject {
         const QString text = key == Qt::Key_Space    ? QStringLiteral(" ")
                              : key == Qt::Key_Return ? QStringLiteral("\r")
                                                      : QString();
-        qt_handleKeyEvent(window_, QEvent::KeyPress, key, Qt::NoModifier, text);
-        qt_handleKeyEvent(window_, QEvent::KeyRelease, key, Qt::NoModifier, text);
+        if (OnScreen()) {
+            qt_handleKeyEvent(window_, QEvent::KeyPress, key, Qt::NoModifier, text);
+        }
+        if (OnScreen()) {
+            qt_handleKeyEvent(window_, QEvent::KeyRelease, key, Qt::NoModifier, text);
+        }
     }
 
     // --- what the storm knows of the state --------------------------------------------------
