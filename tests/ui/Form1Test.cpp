@@ -12,6 +12,7 @@
 #include <numbers>
 #include <set>
 
+#include "support/CaseName.h"
 #include "support/WindowControls.h"
 #include "support/WindowFixture.h"
 
@@ -137,7 +138,12 @@ INSTANTIATE_TEST_SUITE_P(Presets, DecideTest,
                                            PresetCase{0, 0, 90, 3.141592653589793, "180"},
                                            PresetCase{1, 60, 150, 2.0943951023931953, "120"},
                                            PresetCase{2, 90, 180, 1.5707963267948966, "90"},
-                                           PresetCase{3, 120, 210, 1.0471975511965976, "60"}));
+                                           PresetCase{3, 120, 210, 1.0471975511965976, "60"}),
+                         [](const auto& info) {
+                             return info.param.preset < 0
+                                        ? std::string("untouched_default")
+                                        : "preset_" + std::to_string(info.param.preset);
+                         });
 
 class DragTest : public Form1Test {
   protected:

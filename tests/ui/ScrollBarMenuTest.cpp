@@ -69,6 +69,18 @@ TEST_P(ScrollBarMenuTest, ARightClickOnTheBarDoesNothing) {
     EXPECT_EQ(formMenus.seen, 0) << "the click went on to the window's own menu";
 }
 
+// The focus stays on the button the learner used, so the next Space presses it again; a left
+// click still gives the bar the focus, for its arrow keys.
+TEST_P(ScrollBarMenuTest, ARightClickLeavesTheFocusWhereItWas) {
+    Click(c().command1);
+    c().command2->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), c().command2);
+    OpensAMenu([&] { RightClick({Bar()->width() / 2, Bar()->height() / 2}); });
+    EXPECT_EQ(QApplication::focusWidget(), c().command2);
+    QTest::mouseClick(Bar(), Qt::LeftButton, {}, {Bar()->width() / 2, Bar()->height() / 2});
+    EXPECT_EQ(QApplication::focusWidget(), Bar());
+}
+
 TEST_P(ScrollBarMenuTest, TheMenuKeyOnTheBarOpensNothing) {
     Click(c().command1);
     Bar()->setFocus();

@@ -1,0 +1,278 @@
+// SPDX-FileCopyrightText: 2026 The Korvanto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the storm holds the window to after every action.
+
+#include "ui/Storm.h"
+
+namespace korvanto::storm {
+
+void Storm::OnFrame(int value) {
+    ++frames_;
+    if (closeRequestedBy_ > 0) {
+        ++framesAfterClose_;
+    }
+    if (!Decided() && value != 0 && frameBroken_.empty()) {
+        frameBroken_ = "the step bar moved to " + std::to_string(value) +
+                       " in setup mode, where no loop may run and no learner can reach it";
+    }
+    if (Decided()) {
+        rendered_ = true;
+        renderedStep_ = value;
+        for (std::size_t i = 0; i < 4; ++i) {
+            renderedTrails_[i] = c().check1[i]->isChecked();
+        }
+    }
+    barValues_.push_back(value);
+    if (unnestedPlays_ == 0 && !injections_.empty() && !injections_.back().posted &&
+        form_->isPlaying() && --injections_.back().framesLeft <= 0) {
+        injections_.back().posted = true;
+        QCoreApplication::postEvent(this, new InjectEvent(injections_.back().id));
+    }
+}
+
+void Storm::OnDecided() {
+    if (!Decided()) {
+        return;
+    }
+    const Point a = state().figure.a;
+    double theta = std::atan2(a.y, a.x - 2) * 180 / kPi;
+    if (theta < 0 && theta > -1e-9) {
+        theta = 0;
+    }
+    const int whole = static_cast<int>(std::lround(theta));
+    if (std::abs(theta - whole) > 1e-9 && frameBroken_.empty()) {
+        frameBroken_ =
+            "the shape was decided at " + std::to_string(theta) + " degrees, not a whole degree";
+    }
+    model_ = storm::DecideModel(whole, form_->size());
+    if (form_->size().isEmpty()) {
+        // No proportions to fit a view to (a key can decide in a window without area): the
+        // view window stays as it was, which the rules leave open.
+        model_->viewTop = state().viewTop;
+        model_->viewBottom = state().viewBottom;
+    }
+    rendered_ = false;
+}
+
+std::set<QWidget*> Storm::ModeTable() const {
+    int selected = -1;
+    for (int i = 0; i < 4; ++i) {
+        if (c().option1[static_cast<std::size_t>(i)]->isChecked()) {
+            selected = i;
+        }
+    }
+    return testing::ShownByTable(c(), Decided() ? LessonMode::Decided : LessonMode::Setup,
+                                 selected);
+}
+
+std::string Storm::Names(const std::set<QWidget*>& widgets) {
+    std::string names;
+    for (QWidget* w : widgets) {
+        names += " 「" + Caption(w).toStdString() + "」";
+    }
+    return names;
+}
+
+std::string Storm::Broken(bool topLevel) {
+    if (!frameBroken_.empty()) {
+        return frameBroken_;
+    }
+    if (!hiddenInput_->seen().empty()) {
+        return hiddenInput_->seen();
+    }
+    if (!closeBroken_.empty()) {
+        return closeBroken_;
+    }
+    const int step = c().hScroll1->value();
+    if (step < 0 || step > 360) {
+        return "the step bar holds " + std::to_string(step);
+    }
+    if (c().text1->text() != QString::number(step)) {
+        return "Text1 holds " + c().text1->text().toStdString() + " but the step bar " +
+               std::to_string(step);
+    }
+    if (state().dragState != DragState::Idle && state().dragState != DragState::Dragging &&
+        !Decided()) {
+        return "drag state " + std::to_string(static_cast<int>(state().dragState));
+    }
+    std::set<QWidget*> visible;
+    for (QWidget* w : form_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!w->isWindow() && w->isVisibleTo(form_.get())) {
+            visible.insert(w);
+        }
+    }
+    const std::set<QWidget*> expected = ModeTable();
+    if (visible != expected) {
+        return std::string(Decided() ? "decided" : "setup") + " mode shows" + Names(visible) +
+               " instead of" + Names(expected);
+    }
+    if (!Decided()) {
+        const Figure& f = state().figure;
+        const double radius = std::hypot(f.a.x - f.o.x, f.a.y - f.o.y);
+        if (f.o != Point{2.0, 0.0} || f.b != Point{0.0, 0.0} || std::abs(radius - 2) > 1e-9 ||
+            f.a.y < 0) {
+            std::ostringstream out;
+            out << "setup mode figure O (" << f.o.x << ", " << f.o.y << ") A (" << f.a.x << ", "
+                << f.a.y << ") B (" << f.b.x << ", " << f.b.y << ")";
+            return out.str();
+        }
+    } else if (std::string broken = BrokenDecidedState(); !broken.empty()) {
+        return broken;
+    }
+    if (topLevel && form_->isPlaying()) {
+        return "a play loop runs on between two actions";
+    }
+    return BrokenPicture();
+}
+
+std::string Storm::BrokenDecidedState() const {
+    if (!model_) {
+        return "decided mode without a decision";
+    }
+    const storm::DecidedModel& m = *model_;
+    const FigureState& s = state();
+    std::ostringstream out;
+    out.precision(17);
+    const auto near = [](Point p, Point q) {
+        return std::abs(p.x - q.x) < 1e-12 && std::abs(p.y - q.y) < 1e-12;
+    };
+    if (!near(s.startFigure.o, m.startFigure.o) || !near(s.startFigure.a, m.startFigure.a) ||
+        !near(s.startFigure.b, m.startFigure.b)) {
+        out << "decided at " << m.theta << " degrees, the start figure has A (" << s.startFigure.a.x
+            << ", " << s.startFigure.a.y << ") instead of (" << m.startFigure.a.x << ", "
+            << m.startFigure.a.y << ")";
+    } else if (s.startAngle != m.startAngle || s.rollStartStep != m.rollStartStep ||
+               s.centralAngle != m.centralAngle) {
+        out << "decided at " << m.theta << " degrees, the phases are startAngle " << s.startAngle
+            << ", rollStartStep " << s.rollStartStep << ", centralAngle " << s.centralAngle
+            << " instead of " << m.startAngle << ", " << m.rollStartStep << ", " << m.centralAngle;
+    } else if (s.viewLeft != m.viewLeft || s.viewRight != m.viewRight || s.viewTop != m.viewTop ||
+               s.viewBottom != m.viewBottom) {
+        out << "decided at " << m.theta << " degrees, the view window is " << s.viewLeft << ", "
+            << s.viewTop << ", " << s.viewRight << ", " << s.viewBottom << " instead of "
+            << m.viewLeft << ", " << m.viewTop << ", " << m.viewRight << ", " << m.viewBottom;
+    }
+    return out.str();
+}
+
+std::string Storm::BrokenPicture() {
+    if (form_->size().isEmpty() || form_->isMinimized() || !form_->isVisible()) {
+        return {};
+    }
+    ++picturesChecked_;
+    storm::PictureFacts facts;
+    facts.decided = Decided();
+    facts.figure = state().figure;
+    if (model_) {
+        facts.model = *model_;
+    }
+    facts.rendered = rendered_;
+    facts.step = renderedStep_;
+    facts.trails = renderedTrails_;
+    const QImage expected = storm::ExpectedPicture(form_->size(), form_->devicePixelRatioF(), facts)
+                                .convertToFormat(QImage::Format_RGB32);
+    const QImage surface = form_->surface().visiblePicture().convertToFormat(QImage::Format_RGB32);
+    if (std::string d = testing::PictureDifference(surface, expected); !d.empty()) {
+        Dump(surface, "surface");
+        Dump(expected, "expected");
+        return "the surface's picture is not a fresh drawing of " +
+               std::string(facts.decided ? "the decided shape at step " + std::to_string(facts.step)
+                                         : "the figure being chosen") +
+               ": " + d;
+    }
+    // What the screen shows once the paints already asked for have been done (the toolkit
+    // may hold them for a few milliseconds), as the learner sees it then.
+    std::string d = BrokenScreen();
+    for (int tries = 0; !d.empty() && tries < 3; ++tries) {
+        looking_ = true;
+        QTest::qWait(10);
+        looking_ = false;
+        d = BrokenScreen();
+    }
+    return d;
+}
+
+std::string Storm::BrokenScreen() {
+    looking_ = true;
+    QCoreApplication::processEvents();
+    looking_ = false;
+    QImage shown = testing::ShownPicture(form_.get());
+    QImage fresh = testing::FreshPicture(form_.get());
+    if (onX_) {
+        // Only what lies on the screen is kept by the server.
+        const QRect onScreen = QRect(form_->mapToGlobal(QPoint(0, 0)), form_->size())
+                                   .intersected(form_->screen()->geometry())
+                                   .translated(-form_->mapToGlobal(QPoint(0, 0)));
+        const qreal ratio = form_->devicePixelRatioF();
+        const QRect device(QPoint(qRound(onScreen.x() * ratio), qRound(onScreen.y() * ratio)),
+                           QSize(int(onScreen.width() * ratio), int(onScreen.height() * ratio)));
+        shown = shown.copy(device);
+        fresh = fresh.copy(device);
+    }
+    // The picture and the labels. The other controls' looks follow the pointer, the focus
+    // and the press in ways that are the toolkit's (a button whose click handler runs keeps
+    // its pressed look until the handler returns, as the play buttons do for a whole roll).
+    const qreal ratio = form_->devicePixelRatioF();
+    shown.setDevicePixelRatio(1);  // the masks below are in device pixels
+    fresh.setDevicePixelRatio(1);
+    for (QWidget* w : form_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!w->isWindow() && w->isVisibleTo(form_.get()) && qobject_cast<QLabel*>(w) == nullptr) {
+            const QRectF r(QPointF(w->geometry().topLeft()) * ratio, QSizeF(w->size()) * ratio);
+            for (QImage* image : {&shown, &fresh}) {
+                QPainter(image).fillRect(r.adjusted(-1, -1, 1, 1), Qt::black);
+            }
+        }
+    }
+    if (std::string d = testing::PictureDifference(shown, fresh); !d.empty()) {
+        Dump(shown, "shown");
+        Dump(fresh, "fresh");
+        return "the screen does not show the window as it paints afresh: " + d;
+    }
+    return {};
+}
+
+void Storm::Dump(const QImage& image, const char* what) const {
+    if (const char* dir = std::getenv("KORVANTO_STORM_DUMP"); dir != nullptr) {
+        image.save(QString::fromUtf8(dir) + "/storm-" + QString::number(seed_) + "-" +
+                   QString::fromUtf8(what) + ".png");
+    }
+}
+
+std::string Storm::BrokenAfterReset() const {
+    for (OptionButton* option : c().option1) {
+        if (option->isChecked()) {
+            return "an option button stays selected after a reset";
+        }
+    }
+    if (state().figure != DefaultFigure() || state().startFigure != DefaultFigure()) {
+        return "the figures are not the default figure after a reset";
+    }
+    if (state().step != 0 || state().dragState != DragState::Idle || c().hScroll1->value() != 0) {
+        return "step " + std::to_string(state().step) + ", bar " +
+               std::to_string(c().hScroll1->value()) + ", drag state " +
+               std::to_string(static_cast<int>(state().dragState)) + " after a reset";
+    }
+    return {};
+}
+
+std::string Storm::BrokenAfterClose() {
+    const int by = std::exchange(closeRequestedBy_, 0);
+    std::string broken;
+    if (form_->isVisible()) {
+        broken = "the window stayed open after the close request of #" + std::to_string(by);
+    } else if (framesAfterClose_ > 0) {
+        broken = std::to_string(framesAfterClose_) +
+                 " frames were shown after the close request of #" + std::to_string(by);
+    }
+    if (!broken.empty()) {
+        return broken;
+    }
+    form_->show();
+    if (!form_->size().isEmpty() && !QTest::qWaitForWindowExposed(form_.get())) {
+        return "the window did not come back after a close";
+    }
+    return {};
+}
+
+}  // namespace korvanto::storm
