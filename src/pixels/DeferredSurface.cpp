@@ -4,10 +4,12 @@
 #include "pixels/DeferredSurface.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "pixels/ChangedFootprints.h"
 #include "pixels/DisjointRects.h"
+#include "pixels/PixelColor.h"
 
 namespace korvanto {
 
@@ -23,6 +25,36 @@ void DeferredSurface::SetPixels(int logicalWidth, int logicalHeight, double devi
     blank_ = true;
     ForgetCalls();
     DamageEverything();
+}
+
+void DeferredSurface::Fill(Picture picture, Color color) {
+    const PixelView pixels = Pixels(picture);
+    const std::uint32_t word = OpaqueWord(color, pixels.order);
+    if (pixels.stride == pixels.width) {
+        std::fill_n(pixels.pixels, static_cast<std::size_t>(pixels.width) * pixels.height, word);
+        return;
+    }
+    for (int y = 0; y < pixels.height; ++y) {
+        std::fill_n(pixels.Row(y), pixels.width, word);
+    }
+}
+
+void DeferredSurface::RestoreFromLayer(const PixelRect& rect) {
+    const PixelView from = Pixels(Picture::Persistent);
+    const PixelView to = Pixels(Picture::Visible);
+    const std::size_t rowBytes = static_cast<std::size_t>(rect.width()) * sizeof(std::uint32_t);
+    for (int y = rect.top; y < rect.bottom; ++y) {
+        std::memcpy(to.Row(y) + rect.left, from.Row(y) + rect.left, rowBytes);
+    }
+}
+
+void DeferredSurface::DrawOn(Picture picture, const DrawCall& call, const PixelRect& clip) {
+    const PixelView pixels = Pixels(picture);
+    if (call.kind == DrawCall::Kind::Text) {
+        RasteriseText(pixels, view_, call, MaskOf(call), clip);
+    } else {
+        RasteriseCall(pixels, view_, call, boxEdges_, clip);
+    }
 }
 
 void DeferredSurface::ForgetCalls() {

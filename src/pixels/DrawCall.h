@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "scene/Color.h"
+#include "geometry/Point.h"
 #include "pixels/PixelPoint.h"
 #include "pixels/PixelRect.h"
 #include "pixels/ViewMapping.h"
-#include "geometry/Point.h"
+#include "scene/Color.h"
 
 namespace korvanto {
 

@@ -3,9 +3,9 @@
 
 #pragma once
 
+#include "geometry/Point.h"
 #include "pixels/PixelPoint.h"
 #include "pixels/PixelRect.h"
-#include "geometry/Point.h"
 
 namespace korvanto {
 

@@ -7,8 +7,8 @@
 #include <QPointF>
 #include <QSize>
 
-#include "scene/DrawingSurface.h"
 #include "pixels/ViewMapping.h"
+#include "scene/DrawingSurface.h"
 
 class QPainter;
 
