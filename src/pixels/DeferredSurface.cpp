@@ -10,6 +10,7 @@
 #include "pixels/ChangedFootprints.h"
 #include "pixels/DisjointRects.h"
 #include "pixels/PixelColor.h"
+#include "pixels/StrokeArea.h"
 
 namespace korvanto {
 
@@ -121,9 +122,13 @@ void DeferredSurface::SetPenWidth(int pixels) {
 }
 
 std::vector<PixelRect> DeferredSurface::TakeDeviceDamage() {
-    std::vector<PixelRect> damage = MergeIntoDisjoint(std::move(damage_));
+    // Regions of one bringing up to date are disjoint already; those of several may overlap.
+    tiles_.Reset(view_.DeviceBounds());
+    for (const PixelRect& rect : damage_) {
+        tiles_.Add(rect);
+    }
     damage_.clear();
-    return damage;
+    return tiles_.Regions();
 }
 
 bool DeferredSurface::DamagedEverywhere() const {
@@ -173,14 +178,21 @@ void DeferredSurface::BringUpToDate() {
         return;
     }
     state_ = State::UpToDate;
-    std::vector<PixelRect> changed = ChangedFootprints(shown_, pending_);
+    const PixelRect bounds = view_.DeviceBounds();
+    tiles_.Reset(bounds);
+    for (const DrawCall* call : ChangedCalls(shown_, pending_)) {
+        areas_.clear();
+        AddStrokeArea(*call, view_, areas_);
+        for (const PixelRect& area : areas_) {
+            tiles_.Add(area);
+        }
+    }
     shown_ = pending_;
-    if (changed.empty()) {
+    if (tiles_.empty()) {
         return;
     }
 
-    const PixelRect bounds = view_.DeviceBounds();
-    std::vector<PixelRect> regions = MergeIntoDisjoint(std::move(changed));
+    std::vector<PixelRect> regions = tiles_.Regions();
     if (TotalArea(regions) * kWholeRedrawShare > bounds.area()) {
         regions.assign(1, bounds);
     }

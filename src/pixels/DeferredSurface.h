@@ -10,6 +10,7 @@
 #include "pixels/PixelRect.h"
 #include "pixels/PixelView.h"
 #include "pixels/RasteriseCall.h"
+#include "pixels/StrokeArea.h"
 #include "pixels/ViewMapping.h"
 #include "scene/DrawingSurface.h"
 
@@ -123,6 +124,8 @@ class DeferredSurface : public DrawingSurface {
     std::vector<DrawCall> shown_;
     std::vector<DrawCall> pending_;
     std::vector<PixelRect> damage_;  // device pixels; the whole picture once it all changed
+    TileCover tiles_;                // kept for its storage
+    std::vector<PixelRect> areas_;
 
     int penWidth_ = 1;
     bool persistentMode_ = false;
