@@ -1,0 +1,77 @@
+// SPDX-FileCopyrightText: 2026 The Korvanto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The canvas of whole rolls, kept as hashes: a change to how anything is rasterised or put on
+// the canvas, however small, shows here. Labels come from the browser's fonts (Debian 12's
+// Chromium with fonts-noto-cjk and fonts-ipafont), so another browser or font set gives other
+// hashes.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { launch, pageUrl, idle, state, click } from './harness.mjs';
+
+// Each phase's hash runs over every frame of it: the tip about O, the tip about A up to the
+// rolling, the rolling on the arc, the tip about B. At 829 x 412, all four trail boxes ticked.
+const kGolden = {
+  'preset 0 at ratio 1': [2728424378, 2209744148, 1129361687, 2838461737],
+  'preset 0 at ratio 1.5': [355877051, 3601139828, 850106888, 1413961012],
+  'preset 0 at ratio 2': [4182012892, 3129219870, 3633936373, 4194493439],
+  'preset 1 at ratio 1': [719846385, 60112071, 310501711, 2697624012],
+  'preset 1 at ratio 1.5': [2494352709, 688724990, 2150384679, 2731459196],
+  'preset 1 at ratio 2': [2401556676, 530403336, 400522074, 3884253957],
+  'preset 2 at ratio 1': [1531959397, 1992385825, 3993605469, 771665286],
+  'preset 2 at ratio 1.5': [904078505, 2597839888, 865731662, 3174985314],
+  'preset 2 at ratio 2': [1022141789, 2348813960, 3829448808, 2944400245],
+  'preset 3 at ratio 1': [3011334770, 2028611090, 4033074382, 1971923722],
+  'preset 3 at ratio 1.5': [2639297891, 1893949557, 3944183644, 934099898],
+  'preset 3 at ratio 2': [18230340, 1623217008, 3148548936, 2984242842],
+};
+
+for (const preset of [0, 1, 2, 3]) {
+  for (const ratio of [1, 1.5, 2]) {
+    const name = `preset ${preset} at ratio ${ratio}`;
+    test(`every frame of a roll as recorded: ${name}`, async (t) => {
+      // A browser of its own: one that has drawn the labels at another ratio before may
+      // render them otherwise.
+      const browser = await launch();
+      t.after(() => browser.close());
+      const context = await browser.newContext({ viewport: { width: 829, height: 412 },
+        deviceScaleFactor: ratio });
+      const page = await context.newPage();
+      const trouble = [];
+      page.on('pageerror', (e) => trouble.push(e.message));
+      await page.route('**/*', (r) => (r.request().url() === pageUrl ? r.continue() : r.abort()));
+      await page.goto(pageUrl);
+      await page.waitForFunction(() => window.korvanto && window.korvanto.started === true);
+      await click(page, `#Option1_${preset}`);
+      await click(page, '#Command1');
+      for (const box of [0, 1, 2, 3]) await click(page, `#Check1_${box}`);
+      const s = await state(page);
+      const bounds = [s.startAngle, s.rollStartStep, 270, 360];
+      const phases = [];
+      let phase = -1;
+      await page.focus('#HScroll1');
+      for (let step = 0; step <= 360; step += 1) {
+        if (step > 0) {
+          await page.keyboard.press('ArrowRight');
+          await idle(page);
+        }
+        while (phase < 0 || step > bounds[phase]) {
+          phase += 1;
+          phases.push(2166136261);
+        }
+        phases[phase] = await page.evaluate((h) => {
+          const c = document.getElementById('picture');
+          const d = new Uint32Array(c.getContext('2d').getImageData(0, 0, c.width, c.height)
+            .data.buffer);
+          h = Math.imul(h ^ c.width, 16777619) >>> 0;
+          h = Math.imul(h ^ c.height, 16777619) >>> 0;
+          for (let i = 0; i < d.length; i += 1) h = Math.imul(h ^ d[i], 16777619) >>> 0;
+          return h;
+        }, phases[phase]);
+      }
+      assert.equal((await state(page)).step, 360);
+      assert.deepEqual(trouble, []);
+      assert.deepEqual(phases, kGolden[name], `now: '${name}': [${phases.join(', ')}],`);
+    });
+  }
+}
