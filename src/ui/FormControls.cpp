@@ -14,6 +14,7 @@
 #include "ui/JapaneseFonts.h"
 #include "ui/OptionButton.h"
 #include "ui/TextContrast.h"
+#include "ui/ThumbScrollBar.h"
 
 namespace korvanto {
 
@@ -76,7 +77,7 @@ QLabel* MakeLabel(QWidget* form, const char* caption, QPoint topLeft, QFont font
 }
 
 QScrollBar* MakeScrollBar(QWidget* form, QRect geometry, const char* accessibleName) {
-    auto* bar = new QScrollBar(Qt::Horizontal, form);
+    auto* bar = new ThumbScrollBar(Qt::Horizontal, form);
     bar->setAccessibleName(QString::fromUtf8(accessibleName));
     bar->setGeometry(geometry);
     bar->setTracking(false);               // only the released thumb changes the value
