@@ -122,6 +122,9 @@ void DeferredSurface::SetPenWidth(int pixels) {
 }
 
 std::vector<PixelRect> DeferredSurface::TakeDeviceDamage() {
+    if (damage_.size() <= 1) {
+        return std::exchange(damage_, {});
+    }
     // Regions of one bringing up to date are disjoint already; those of several may overlap.
     tiles_.Reset(view_.DeviceBounds());
     for (const PixelRect& rect : damage_) {
@@ -179,20 +182,27 @@ void DeferredSurface::BringUpToDate() {
     }
     state_ = State::UpToDate;
     const PixelRect bounds = view_.DeviceBounds();
-    tiles_.Reset(bounds);
-    for (const DrawCall* call : ChangedCalls(shown_, pending_)) {
-        areas_.clear();
-        AddStrokeArea(*call, view_, areas_);
-        for (const PixelRect& area : areas_) {
-            tiles_.Add(area);
+    std::vector<PixelRect> regions;
+    if (pending_.empty()) {
+        // Everything shown goes, nothing is drawn: a restore of the merged footprints costs
+        // less than finding the strokes' tiles first.
+        regions = MergeIntoDisjoint(ChangedFootprints(shown_, pending_));
+    } else {
+        tiles_.Reset(bounds);
+        for (const DrawCall* call : ChangedCalls(shown_, pending_)) {
+            areas_.clear();
+            AddStrokeArea(*call, view_, areas_);
+            for (const PixelRect& area : areas_) {
+                tiles_.Add(area);
+            }
         }
+        regions = tiles_.Regions();
     }
     shown_ = pending_;
-    if (tiles_.empty()) {
+    if (regions.empty()) {
         return;
     }
 
-    std::vector<PixelRect> regions = tiles_.Regions();
     if (TotalArea(regions) * kWholeRedrawShare > bounds.area()) {
         regions.assign(1, bounds);
     }

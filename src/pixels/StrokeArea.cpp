@@ -119,7 +119,7 @@ void TileCover::Add(const PixelRect& rect) {
     }
 }
 
-std::vector<PixelRect> TileCover::Regions() const {
+std::vector<PixelRect> TileCover::Regions() {
     // Runs of marked tiles along each row, carried down while the row below has the same run.
     struct Run {
         int from;
@@ -158,18 +158,36 @@ std::vector<PixelRect> TileCover::Regions() const {
         }
         open = std::move(runs);
     }
-    // Each region cut back to the pixels asked for inside it.
-    std::vector<PixelRect> regions;
-    for (const PixelRect& tile : tiles) {
-        PixelRect ink;
-        for (const PixelRect& r : rects_) {
-            ink = ink.United(r.Intersected(tile));
-        }
-        if (!ink.isEmpty()) {
-            regions.push_back(ink);
+    // Each region cut back to the pixels asked for inside it: every rectangle visits the
+    // regions of the tiles it touches.
+    owner_.assign(marked_.size(), -1);
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        const PixelRect& t = tiles[i];
+        for (int row = (t.top - bounds_.top) / kTile; row * kTile + bounds_.top < t.bottom; ++row) {
+            for (int c = (t.left - bounds_.left) / kTile; c * kTile + bounds_.left < t.right; ++c) {
+                owner_[row * columns_ + c] = static_cast<int>(i);
+            }
         }
     }
-    return regions;
+    std::vector<PixelRect> ink(tiles.size());
+    for (const PixelRect& r : rects_) {
+        const int c0 = (r.left - bounds_.left) / kTile;
+        const int c1 = (r.right - 1 - bounds_.left) / kTile;
+        const int r0 = (r.top - bounds_.top) / kTile;
+        const int r1 = (r.bottom - 1 - bounds_.top) / kTile;
+        int last = -1;
+        for (int row = r0; row <= r1; ++row) {
+            for (int c = c0; c <= c1; ++c) {
+                const int region = owner_[row * columns_ + c];
+                if (region != last) {
+                    ink[region] = ink[region].United(r.Intersected(tiles[region]));
+                    last = region;
+                }
+            }
+        }
+    }
+    std::erase_if(ink, [](const PixelRect& r) { return r.isEmpty(); });
+    return ink;
 }
 
 }  // namespace korvanto

@@ -27,7 +27,7 @@ class TileCover {
     void Reset(const PixelRect& bounds);
     void Add(const PixelRect& rect);
     bool empty() const { return rects_.empty(); }
-    std::vector<PixelRect> Regions() const;
+    std::vector<PixelRect> Regions();
 
   private:
     static constexpr int kTile = 16;  // device pixels
@@ -37,6 +37,7 @@ class TileCover {
     int rows_ = 0;
     std::vector<std::uint8_t> marked_;
     std::vector<PixelRect> rects_;
+    std::vector<int> owner_;  // the region of each tile, while the regions are cut back
 };
 
 }  // namespace korvanto
