@@ -32,6 +32,7 @@
   createKorvanto({ page }).then((module) => {
     page.module = module;
     events.module = module;
+    page.useProtocol(JSON.parse(module.ccall('korvanto_protocol', 'string', [], [])));
     const { width, height } = page.viewport();
     events.busy = false;
     events.run(() => module.ccall('korvanto_start', null, ['number', 'number', 'number'],
