@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "lesson/LessonSession.h"
 #include "recording/CallLog.h"
 #include "recording/RecordingSurface.h"
-#include "lesson/LessonSession.h"
 
 namespace {
 

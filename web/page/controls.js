@@ -5,7 +5,7 @@
 const page = {
   events,
   surface,
-  state: null,
+  state: null,  // reported only once a test listens
   frames: null,  // steps of the frames presented, while a test collects them
   frameTimes: null,
   bars: {},
@@ -113,6 +113,7 @@ const page = {
         if (bar.element === element && visible) bar.show(bar.value);
       }
     },
+    // Called only while a test listens.
     presented(step, immediately) {
       if (immediately && page.frames) {
         page.frames.push(step);

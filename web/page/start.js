@@ -16,7 +16,10 @@
     page,
     state: () => page.state,
     idle: () => !events.busy && events.queue.length === 0,
+    // Until a test listens, the lesson reports neither its state nor its frames.
+    listen() { page.module.ccall('korvanto_listen', null, [], []); },
     collectFrames() {
+      this.listen();
       page.frames = [];
       page.frameTimes = [];
     },

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "PageEventPump.h"
+#include "PageTestHooks.h"
 
 namespace {
 
@@ -83,7 +84,9 @@ void PageView::presentChanges(bool immediately) {
     // The canvas shows what was put on it at the browser's next paint; a play frame also lets
     // the browser have its turn, so that it paints and stays responsive between frames.
     present_();
-    js_presented(stepBar_, immediately);
+    if (TestListening()) {
+        js_presented(stepBar_, immediately);
+    }
     if (immediately) {
         PageEventPump::YieldToBrowser();
     }

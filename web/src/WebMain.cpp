@@ -9,6 +9,7 @@
 
 #include "PageFrontEnd.h"
 #include "PageProtocol.h"
+#include "PageTestHooks.h"
 
 namespace {
 
@@ -23,6 +24,13 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* korvanto_protocol() {
     protocol = korvanto::PageProtocolJson();
     return protocol.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE void korvanto_listen() {
+    korvanto::ListenForTests();
+    if (frontEnd) {
+        frontEnd->ReportState();
+    }
 }
 
 EMSCRIPTEN_KEEPALIVE void korvanto_start(int cssWidth, int cssHeight, double devicePixelRatio) {
