@@ -37,6 +37,8 @@ EM_JS(void, js_text_mask, (const char* font, double px, const char* text, double
 constexpr double kDefaultFontPoints = 9.0;
 // Antialiasing reaches a little beyond the measured ink.
 constexpr int kMaskMargin = 2;
+// The most pixels converted for the canvas at a time (1 MiB of staging).
+constexpr int kStagingPixels = 1 << 18;
 
 // A font size in points as CSS pixels (points at 96 dpi); 0 points is the default size.
 double CssPixelsOf(double points) {
@@ -144,21 +146,26 @@ void PixelSurface::Present() {
         if (rect.isEmpty()) {
             continue;
         }
-        // The canvas takes bytes R, G, B, A; the picture holds words 0xAARRGGBB.
-        staging_.resize(static_cast<std::size_t>(rect.area()) * 4);
-        std::uint8_t* out = staging_.data();
-        for (int y = rect.top; y < rect.bottom; ++y) {
-            const std::uint32_t* in =
-                visible_.pixels.data() + static_cast<std::size_t>(y) * visible_.width;
-            for (int x = rect.left; x < rect.right; ++x) {
-                const std::uint32_t p = in[x];
-                *out++ = static_cast<std::uint8_t>(p >> 16);
-                *out++ = static_cast<std::uint8_t>(p >> 8);
-                *out++ = static_cast<std::uint8_t>(p);
-                *out++ = 255;
+        // The canvas takes bytes R, G, B, A; the picture holds words 0xAARRGGBB. Converted in
+        // bands, so that a whole 4K picture needs no third picture's worth of staging.
+        const int bandRows = std::max(1, kStagingPixels / rect.width());
+        for (int top = rect.top; top < rect.bottom; top += bandRows) {
+            const int bottom = std::min(rect.bottom, top + bandRows);
+            staging_.resize(static_cast<std::size_t>(rect.width()) * (bottom - top) * 4);
+            std::uint8_t* out = staging_.data();
+            for (int y = top; y < bottom; ++y) {
+                const std::uint32_t* in =
+                    visible_.pixels.data() + static_cast<std::size_t>(y) * visible_.width;
+                for (int x = rect.left; x < rect.right; ++x) {
+                    const std::uint32_t p = in[x];
+                    *out++ = static_cast<std::uint8_t>(p >> 16);
+                    *out++ = static_cast<std::uint8_t>(p >> 8);
+                    *out++ = static_cast<std::uint8_t>(p);
+                    *out++ = 255;
+                }
             }
+            js_put_pixels(staging_.data(), rect.left, top, rect.width(), bottom - top);
         }
-        js_put_pixels(staging_.data(), rect.left, rect.top, rect.width(), rect.height());
     }
 }
 
