@@ -47,6 +47,7 @@ export async function launch({ args = [] } = {}) {
           await cdp.send('Input.dispatchTouchEvent', { type: kinds[type], touchPoints: points });
         },
         resize: (width, height) => page.setViewportSize({ width, height }),
+        playwright: page,  // for what only Chromium measures (web/bench)
         reload: () => page.reload(),
         close: () => context.close(),
       };
