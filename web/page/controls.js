@@ -110,7 +110,7 @@ const page = {
       element.hidden = !visible;
       // A bar laid out while hidden has no width to place its thumb in.
       for (const bar of Object.values(page.bars)) {
-        if (bar.element === element && visible) bar.show(bar.value);
+        if (bar.element === element && visible) bar.resized();
       }
     },
     // Called only while a test listens.
