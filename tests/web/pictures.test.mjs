@@ -5,9 +5,8 @@
 // the canvas, however small, shows here. Labels come from the browser's fonts (Debian 12's
 // Chromium with fonts-noto-cjk and fonts-ipafont), so another browser or font set gives other
 // hashes.
-import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, pageUrl, idle, state, click } from './harness.mjs';
+import { test, openPage, idle, state, click } from './harness.mjs';
 
 // Each phase's hash runs over every frame of it: the tip about O, the tip about A up to the
 // rolling, the rolling on the arc, the tip about B. At 829 x 412, all four trail boxes ticked.
@@ -23,19 +22,8 @@ const kGolden = {
 for (const preset of [0, 1, 2, 3]) {
   for (const ratio of [1]) {
     const name = `preset ${preset} at ratio ${ratio}`;
-    test(`every frame of a roll as recorded: ${name}`, async (t) => {
-      // A browser of its own: one that has drawn the labels at another ratio before may
-      // render them otherwise.
-      const browser = await launch();
-      t.after(() => browser.close());
-      const context = await browser.newContext({ viewport: { width: 829, height: 412 },
-        deviceScaleFactor: ratio });
-      const page = await context.newPage();
-      const trouble = [];
-      page.on('pageerror', (e) => trouble.push(e.message));
-      await page.route('**/*', (r) => (r.request().url() === pageUrl ? r.continue() : r.abort()));
-      await page.goto(pageUrl);
-      await page.waitForFunction(() => window.korvanto && window.korvanto.started === true);
+    test(`every frame of a roll as recorded: ${name}`, {}, async (t) => {
+      const page = await openPage(t, { deviceScaleFactor: ratio });
       await click(page, `#Option1_${preset}`);
       await click(page, '#Command1');
       for (const box of [0, 1, 2, 3]) await click(page, `#Check1_${box}`);
@@ -46,7 +34,7 @@ for (const preset of [0, 1, 2, 3]) {
       await page.focus('#HScroll1');
       for (let step = 0; step <= 360; step += 1) {
         if (step > 0) {
-          await page.keyboard.press('ArrowRight');
+          await page.press('ArrowRight');
           await idle(page);
         }
         while (phase < 0 || step > bounds[phase]) {
@@ -64,7 +52,6 @@ for (const preset of [0, 1, 2, 3]) {
         }, phases[phase]);
       }
       assert.equal((await state(page)).step, 360);
-      assert.deepEqual(trouble, []);
       assert.deepEqual(phases, kGolden[name], `now: '${name}': [${phases.join(', ')}],`);
     });
   }

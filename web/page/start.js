@@ -16,7 +16,10 @@
     page,
     state: () => page.state,
     idle: () => !events.busy && events.queue.length === 0,
+    // Until a test listens, the lesson reports neither its state nor its frames.
+    listen() { page.module.ccall('korvanto_listen', null, [], []); },
     collectFrames() {
+      this.listen();
       page.frames = [];
       page.frameTimes = [];
     },
@@ -32,6 +35,7 @@
   createKorvanto({ page }).then((module) => {
     page.module = module;
     events.module = module;
+    page.useProtocol(JSON.parse(module.ccall('korvanto_protocol', 'string', [], [])));
     const { width, height } = page.viewport();
     events.busy = false;
     events.run(() => module.ccall('korvanto_start', null, ['number', 'number', 'number'],

@@ -35,6 +35,8 @@ EM_JS(void, js_text_mask, (const char* font, double px, const char* text, double
 
 // The size of a text printed before any size was set.
 constexpr double kDefaultFontPoints = 9.0;
+// The most pixels gathered for the canvas at a time (1 MiB of staging).
+constexpr int kStagingPixels = 1 << 18;
 
 // A font size in points as CSS pixels; 0 points is the default size.
 double CssPixelsOf(double points) {
@@ -89,22 +91,28 @@ void PixelSurface::Present() {
         if (rect.isEmpty()) {
             continue;
         }
-        // The picture is in the canvas's byte order already: whole rows go as they lie, a part
-        // of a row is gathered first.
-        const std::uint32_t* first =
-            visible_.pixels.data() + static_cast<std::size_t>(rect.top) * visible_.width;
-        if (rect.width() != visible_.width) {
-            staging_.resize(static_cast<std::size_t>(rect.area()));
-            for (int y = rect.top; y < rect.bottom; ++y) {
-                std::memcpy(
-                    staging_.data() + static_cast<std::size_t>(y - rect.top) * rect.width(),
-                    first + static_cast<std::size_t>(y - rect.top) * visible_.width + rect.left,
-                    static_cast<std::size_t>(rect.width()) * sizeof(std::uint32_t));
-            }
-            first = staging_.data();
+        // The picture is in the canvas's byte order already: whole rows go as they lie; a part
+        // of a row is gathered first, in bands, so that a large rectangle of a 4K picture needs
+        // no third picture's worth of staging.
+        const std::uint32_t* rows = visible_.pixels.data();
+        if (rect.width() == visible_.width) {
+            js_put_pixels(reinterpret_cast<const std::uint8_t*>(
+                              rows + static_cast<std::size_t>(rect.top) * visible_.width),
+                          rect.left, rect.top, rect.width(), rect.height());
+            continue;
         }
-        js_put_pixels(reinterpret_cast<const std::uint8_t*>(first), rect.left, rect.top,
-                      rect.width(), rect.height());
+        const int bandRows = std::max(1, kStagingPixels / rect.width());
+        for (int top = rect.top; top < rect.bottom; top += bandRows) {
+            const int bottom = std::min(rect.bottom, top + bandRows);
+            staging_.resize(static_cast<std::size_t>(rect.width()) * (bottom - top));
+            for (int y = top; y < bottom; ++y) {
+                std::memcpy(staging_.data() + static_cast<std::size_t>(y - top) * rect.width(),
+                            rows + static_cast<std::size_t>(y) * visible_.width + rect.left,
+                            static_cast<std::size_t>(rect.width()) * sizeof(std::uint32_t));
+            }
+            js_put_pixels(reinterpret_cast<const std::uint8_t*>(staging_.data()), rect.left, top,
+                          rect.width(), bottom - top);
+        }
     }
 }
 

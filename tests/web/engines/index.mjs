@@ -1,0 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Korvanto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The engines the page's tests run in, and what each driver can do beyond clicks, keys, the
+// mouse at whole CSS pixels and scripts: touch input, a device pixel ratio of 2, a script before
+// the page's own, and the pointer between pixels (WebDriver's actions take whole pixels).
+export const engines = {
+  chromium: { can: ['touch', 'deviceScale', 'initScript', 'subpixelPointer'],
+    load: () => import('./chromium.mjs') },
+  firefox: { can: ['touch', 'deviceScale', 'initScript'], load: () => import('./firefox.mjs') },
+  webkit: { can: ['initScript'], load: () => import('./webkit.mjs') },
+};
