@@ -41,6 +41,7 @@ Storm::Storm(std::uint32_t seed, int actions) : seed_(seed), budget_(actions), r
     connect(c.command3, &QPushButton::clicked, this, [this] { resetBy_ = current_; });
     connect(c.command1, &QPushButton::clicked, this, [this] { OnDecided(); });
     form_->installEventFilter(this);
+    c.command3->installEventFilter(this);
     // No menu may hold the storm: one that opens is closed again, and noted.
     connect(&popupCloser_, &QTimer::timeout, this, [this] { CloseMenus(); });
     popupCloser_.start(25);
@@ -59,16 +60,23 @@ std::string Storm::Summary() const {
         << " at device pixel ratio " << form_->devicePixelRatioF() << ": " << performed_
         << " actions (" << nested_ << " inside waits, deepest level " << deepest_ << "), "
         << resets_ << " resets, " << frames_ << " frames, " << playsChecked_
-        << " play commands checked frame by frame, " << picturesChecked_ << " pictures checked, "
-        << closes_ << " closes, " << serverResizes_ << " resizes through the X server, "
-        << menusOpened_ << " menus opened, " << slowActions_ << " actions at the learner's pace";
+        << " play commands checked frame by frame, " << picturesChecked_ << " pictures checked ("
+        << posesProbed_ << " poses probed), " << closes_ << " closes, " << serverResizes_
+        << " resizes through the X server, " << menusOpened_ << " menus opened, " << slowActions_
+        << " actions at the learner's pace";
     return out.str();
 }
 
 bool Storm::eventFilter(QObject* watched, QEvent* event) {
+    // Seen before the window's own handling, so before the reset that follows.
     if (watched == form_.get() && event->type() == QEvent::Resize &&
         !static_cast<QResizeEvent*>(event)->size().isEmpty()) {
+        NoteWhatAResetKeeps();
         resetBy_ = current_;
+    }
+    if (watched == c().command3 &&
+        (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::KeyRelease)) {
+        NoteWhatAResetKeeps();
     }
     return false;
 }
@@ -127,6 +135,9 @@ void Storm::Act(int depth) {
     // Each action names itself before it runs, so a crash inside it can be traced.
     Perform(index, depth, arm);
     CloseMenus();
+    if (resetBy_ == index && frameBroken_.empty()) {
+        frameBroken_ = BrokenKeptAcrossReset();  // before the storm sets its own pace again
+    }
     if (depth == 0) {
         slowPace_ = slowPace_ > 0 ? slowPace_ - 1 : (Chance(kSlowPaceChance) ? 8 : 0);
     }

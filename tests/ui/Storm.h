@@ -241,6 +241,9 @@ class Storm final : public QObject {
     // --- the invariants --------------------------------------------------------------------
 
     std::set<QWidget*> ModeTable() const;
+    // A reset keeps what the learner set on the trail boxes and the speed bar.
+    void NoteWhatAResetKeeps();
+    std::string BrokenKeptAcrossReset() const;
 
     static std::string Names(const std::set<QWidget*>& widgets);
 
@@ -251,6 +254,9 @@ class Storm final : public QObject {
 
     // The surface's picture against a fresh drawing of the state, and what the screen shows of
     // the window against a fresh painting of it.
+    // The picture against the storm's own geometry of the roll: the ground line, the vertices,
+    // colours and trail marks of the current pose.
+    std::string BrokenGeometry();
     std::string BrokenPicture();
 
     std::string BrokenScreen();
@@ -279,6 +285,9 @@ class Storm final : public QObject {
     int performed_ = 0;
     int current_ = 0;   // the innermost action under way
     int resetBy_ = -1;  // the action in which the last reset ran
+    // The trail boxes' ticks and the speed just before the last reset.
+    std::array<bool, 4> ticksBeforeReset_{};
+    int speedBeforeReset_ = 0;
     int failedAt_ = 0;
     std::vector<Injection> injections_;
     std::vector<int> deferred_;  // injections that came during a play under check
@@ -305,6 +314,7 @@ class Storm final : public QObject {
     long frames_ = 0;
     int playsChecked_ = 0;
     long picturesChecked_ = 0;
+    long posesProbed_ = 0;
     int closes_ = 0;
     int serverResizes_ = 0;
     int menusOpened_ = 0;

@@ -4,6 +4,7 @@
 // What the storm holds the window to after every action.
 
 #include "ui/Storm.h"
+#include "ui/StormPoses.h"
 
 namespace korvanto::storm {
 
@@ -56,14 +57,35 @@ void Storm::OnDecided() {
 }
 
 std::set<QWidget*> Storm::ModeTable() const {
-    int selected = -1;
-    for (int i = 0; i < 4; ++i) {
-        if (c().option1[static_cast<std::size_t>(i)]->isChecked()) {
-            selected = i;
+    // Written from the window's rules, not taken from the lesson: Command3, Label1 and Label3 in
+    // both modes; Command1 and the option buttons in setup mode; the three play buttons, both
+    // bars, the speed bar's label and the four check boxes in decided mode, where of the option
+    // buttons only the selected one stays; the two text boxes never.
+    enum Shown { Both, SetupOnly, DecidedOnly, SelectedWhenDecided, Never };
+    std::vector<std::pair<QWidget*, Shown>> table{
+        {c().command3, Both},        {c().label1, Both},          {c().label3, Both},
+        {c().command1, SetupOnly},   {c().command2, DecidedOnly}, {c().command4, DecidedOnly},
+        {c().command5, DecidedOnly}, {c().hScroll1, DecidedOnly}, {c().hScroll2, DecidedOnly},
+        {c().label2, DecidedOnly},   {c().text1, Never},          {c().text2, Never},
+    };
+    for (CheckButton* check : c().check1) {
+        table.emplace_back(check, DecidedOnly);
+    }
+    for (OptionButton* option : c().option1) {
+        table.emplace_back(option, SelectedWhenDecided);
+    }
+    const bool decided = Decided();
+    std::set<QWidget*> shown;
+    for (const auto& [control, when] : table) {
+        const bool show = when == Both || (when == SetupOnly && !decided) ||
+                          (when == DecidedOnly && decided) ||
+                          (when == SelectedWhenDecided &&
+                           (!decided || static_cast<QAbstractButton*>(control)->isChecked()));
+        if (show) {
+            shown.insert(control);
         }
     }
-    return testing::ShownByTable(c(), Decided() ? LessonMode::Decided : LessonMode::Setup,
-                                 selected);
+    return shown;
 }
 
 std::string Storm::Names(const std::set<QWidget*>& widgets) {
@@ -156,11 +178,31 @@ std::string Storm::BrokenDecidedState() const {
     return out.str();
 }
 
+std::string Storm::BrokenGeometry() {
+    const QImage picture = form_->surface().visiblePicture().convertToFormat(QImage::Format_RGB32);
+    const DecidedModel view = Decided() && model_ ? *model_ : DecideModel(0, form_->size());
+    const ProbedPicture probed{picture, form_->devicePixelRatioF(), form_->size(), view.viewTop,
+                               view.viewBottom};
+    std::string broken = BrokenGround(probed);
+    if (broken.empty() && Decided() && model_) {
+        broken = rendered_ ? BrokenPose(probed, *model_, renderedStep_, renderedTrails_)
+                           : BrokenPose(probed, *model_, 0, {});
+        ++posesProbed_;
+    }
+    if (!broken.empty()) {
+        Dump(picture, "probed");
+    }
+    return broken;
+}
+
 std::string Storm::BrokenPicture() {
     if (form_->size().isEmpty() || form_->isMinimized() || !form_->isVisible()) {
         return {};
     }
     ++picturesChecked_;
+    if (std::string broken = BrokenGeometry(); !broken.empty()) {
+        return broken;
+    }
     storm::PictureFacts facts;
     facts.decided = Decided();
     facts.figure = state().figure;
@@ -237,6 +279,27 @@ void Storm::Dump(const QImage& image, const char* what) const {
         image.save(QString::fromUtf8(dir) + "/storm-" + QString::number(seed_) + "-" +
                    QString::fromUtf8(what) + ".png");
     }
+}
+
+void Storm::NoteWhatAResetKeeps() {
+    for (std::size_t i = 0; i < 4; ++i) {
+        ticksBeforeReset_[i] = c().check1[i]->isChecked();
+    }
+    speedBeforeReset_ = c().hScroll2->value();
+}
+
+std::string Storm::BrokenKeptAcrossReset() const {
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (c().check1[i]->isChecked() != ticksBeforeReset_[i]) {
+            return "a reset " + std::string(ticksBeforeReset_[i] ? "unticked" : "ticked") + " 「" +
+                   c().check1[i]->text().toStdString() + "」";
+        }
+    }
+    if (c().hScroll2->value() != speedBeforeReset_) {
+        return "a reset moved the speed bar from " + std::to_string(speedBeforeReset_) + " to " +
+               std::to_string(c().hScroll2->value());
+    }
+    return {};
 }
 
 std::string Storm::BrokenAfterReset() const {
