@@ -3,6 +3,7 @@
 
 #include "ui/Storm.h"
 
+#include <QDialog>
 #include <cstdio>
 #include <cstdlib>
 
@@ -18,6 +19,7 @@ long EnvNumber(const char* name, long fallback) {
 
 Storm::Storm(std::uint32_t seed, int actions) : seed_(seed), budget_(actions), rng_(seed) {
     trace_ = EnvNumber("KORVANTO_STORM_TRACE", 0) != 0;
+    clock_.start();
     onX_ = QGuiApplication::platformName() == QLatin1String("xcb");
     if (onX_) {
         x_.emplace();
@@ -62,7 +64,8 @@ std::string Storm::Summary() const {
         << resets_ << " resets, " << frames_ << " frames, " << playsChecked_
         << " play commands checked frame by frame, " << picturesChecked_ << " pictures checked ("
         << posesProbed_ << " poses probed), " << closes_ << " closes, " << serverResizes_
-        << " resizes through the X server, " << menusOpened_ << " menus opened, " << slowActions_
+        << " resizes through the X server, " << menusOpened_ << " menus opened (" << menusRead_
+        << " read), " << dialogsCancelled_ << " dialogs cancelled, " << slowActions_
         << " actions at the learner's pace";
     return out.str();
 }
@@ -115,6 +118,11 @@ void Storm::CloseMenus() {
     while (QWidget* popup = QApplication::activePopupWidget()) {
         ++menusOpened_;
         popup->close();
+    }
+    // A save or print dialog waits in a loop of its own: cancelled, it ends its command.
+    while (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        ++dialogsCancelled_;
+        dialog->reject();
     }
 }
 

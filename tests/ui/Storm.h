@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -154,6 +155,7 @@ class Storm final : public QObject {
         SpeedBar,
         Resize,
         Key,
+        Shortcut,
         Wheel,
         OtherButton,
         DoubleClick,
@@ -230,6 +232,12 @@ class Storm final : public QObject {
     void ResizeWindow(int index, int depth);
 
     void PressKey(int index, int depth);
+    // The picture's commands by their keys: Ctrl+C, F11 and Esc, F1, Ctrl+S and Ctrl+P (their
+    // dialogs cancelled).
+    void PressShortcut(int index, int depth);
+    void CloseAbout(int index, int depth, bool active);
+    // Reads the picture's menu, then closes it or chooses 画像をコピー.
+    void UseTheMenu(int index, int depth, QMenu* menu);
 
     // --- what the storm knows of the state --------------------------------------------------
 
@@ -244,6 +252,14 @@ class Storm final : public QObject {
     // A reset keeps what the learner set on the trail boxes and the speed bar.
     void NoteWhatAResetKeeps();
     std::string BrokenKeptAcrossReset() const;
+    // The waits between the frames of a play just run, against the speed bar.
+    std::string BrokenPace(bool timed);
+    // The clipboard holds the picture as the window shows it, after `how`.
+    std::string BrokenCopy(const char* how) const;
+    // Whether the window covers its screen, whatever state it asked for.
+    bool FullScreenShown() const;
+    // The menu's 全画面表示 ticked exactly while the window is shown full screen.
+    std::string BrokenFullScreenTick() const;
 
     static std::string Names(const std::set<QWidget*>& widgets);
 
@@ -315,9 +331,15 @@ class Storm final : public QObject {
     int playsChecked_ = 0;
     long picturesChecked_ = 0;
     long posesProbed_ = 0;
+    QElapsedTimer clock_;
+    std::vector<std::pair<qint64, int>> frameTimes_;  // of a play under check: when, and the delay
+    double fastFrameMs_ = 0;                          // a frame of a timed play at 0 ms
+    double slowFrameMs_ = 0;                          // and at 30 ms
     int closes_ = 0;
     int serverResizes_ = 0;
     int menusOpened_ = 0;
+    int menusRead_ = 0;
+    int dialogsCancelled_ = 0;
     long slowActions_ = 0;
     std::deque<std::string> recent_;
     std::string frameBroken_;

@@ -3,6 +3,9 @@
 
 // What the storm holds the window to after every action.
 
+#include <QClipboard>
+
+#include "ui/PictureMenu.h"
 #include "ui/Storm.h"
 #include "ui/StormPoses.h"
 
@@ -25,11 +28,83 @@ void Storm::OnFrame(int value) {
         }
     }
     barValues_.push_back(value);
+    if (unnestedPlays_ > 0) {
+        frameTimes_.push_back({clock_.nsecsElapsed(), c().hScroll2->value()});
+    }
     if (unnestedPlays_ == 0 && !injections_.empty() && !injections_.back().posted &&
         form_->isPlaying() && --injections_.back().framesLeft <= 0) {
         injections_.back().posted = true;
         QCoreApplication::postEvent(this, new InjectEvent(injections_.back().id));
     }
+}
+
+std::string Storm::BrokenPace(bool timed) {
+    // Never shorter than the bar asks (the counter counts whole milliseconds, so a wait may end
+    // up to one early), and on a timed play not far longer: four times the delay and 25 ms for
+    // the drawing, on average, so that a busy machine never fails it.
+    const auto ms = [](qint64 ns) { return static_cast<double>(ns) / 1e6; };
+    for (std::size_t i = 1; i < frameTimes_.size(); ++i) {
+        const double gap = ms(frameTimes_[i].first - frameTimes_[i - 1].first);
+        const int delay = frameTimes_[i - 1].second;
+        if (gap < delay - 1) {
+            std::ostringstream out;
+            out << "frames " << i - 1 << " and " << i << " of a play came " << gap
+                << " ms apart, with the speed bar at " << delay << " ms";
+            return out.str();
+        }
+    }
+    if (!timed || frameTimes_.size() < 5) {
+        return {};
+    }
+    const int delay = frameTimes_.front().second;
+    const double perFrame = ms(frameTimes_.back().first - frameTimes_.front().first) /
+                            static_cast<double>(frameTimes_.size() - 1);
+    if (delay == 0) {
+        fastFrameMs_ = perFrame;
+    } else if (delay == 30) {
+        slowFrameMs_ = perFrame;
+    }
+    std::ostringstream out;
+    if (perFrame > 4.0 * delay + 25.0) {
+        out << "a play with the speed bar at " << delay << " ms took " << perFrame << " ms a frame";
+    } else if (fastFrameMs_ > 0 && slowFrameMs_ > 0 && slowFrameMs_ < 2 * fastFrameMs_) {
+        out << "a play at the slow end took " << slowFrameMs_ << " ms a frame, at the fast end "
+            << fastFrameMs_ << ": not twice as long";
+    }
+    return out.str();
+}
+
+std::string Storm::BrokenCopy(const char* how) const {
+    const QImage copied =
+        QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = form_->surface().visiblePicture().convertToFormat(QImage::Format_RGB32);
+    if (copied.isNull()) {
+        return std::string(how) + " put no picture on the clipboard";
+    }
+    if (std::string d = testing::PictureDifference(copied, shown); !d.empty()) {
+        return std::string(how) + " copied another picture than the one shown: " + d;
+    }
+    return {};
+}
+
+bool Storm::FullScreenShown() const {
+    // Asked for, and carried out: a window larger than a small screen is not full screen.
+    const QRect onScreen(form_->mapToGlobal(QPoint(0, 0)), form_->size());
+    return form_->isFullScreen() && form_->screen() != nullptr &&
+           onScreen.contains(form_->screen()->geometry());
+}
+
+std::string Storm::BrokenFullScreenTick() const {
+    const PictureMenu* menu = form_->findChild<PictureMenu*>();
+    if (menu == nullptr) {
+        return "the window has no picture menu";
+    }
+    const bool shown = FullScreenShown();
+    if (menu->fullScreenAction()->isChecked() != shown) {
+        return std::string("全画面表示 is ") + (shown ? "not ticked" : "ticked") +
+               " while the window " + (shown ? "covers" : "does not cover") + " its screen";
+    }
+    return {};
 }
 
 void Storm::OnDecided() {
