@@ -65,8 +65,8 @@ std::string Storm::Summary() const {
         << " play commands checked frame by frame, " << picturesChecked_ << " pictures checked ("
         << posesProbed_ << " poses probed), " << closes_ << " closes, " << serverResizes_
         << " resizes through the X server, " << menusOpened_ << " menus opened (" << menusRead_
-        << " read), " << dialogsCancelled_ << " dialogs cancelled, " << slowActions_
-        << " actions at the learner's pace";
+        << " read), " << dialogsCancelled_ << " dialogs cancelled, " << fullScreens_
+        << " times full screen, " << slowActions_ << " actions at the learner's pace";
     return out.str();
 }
 

@@ -340,6 +340,7 @@ class Storm final : public QObject {
     int menusOpened_ = 0;
     int menusRead_ = 0;
     int dialogsCancelled_ = 0;
+    int fullScreens_ = 0;
     long slowActions_ = 0;
     std::deque<std::string> recent_;
     std::string frameBroken_;

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "scene/SectorDrawing.h"
 #include "lesson/StartUp.h"
 #include "playback/StepRenderer.h"
 #include "qtsurface/RasterSurface.h"
+#include "scene/SectorDrawing.h"
 
 namespace korvanto::storm {
 
