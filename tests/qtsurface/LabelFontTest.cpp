@@ -8,8 +8,8 @@
 #include <QImage>
 #include <QPainter>
 
-#include "scene/SectorDrawing.h"
 #include "qtsurface/GlyphMasks.h"
+#include "scene/SectorDrawing.h"
 
 namespace korvanto {
 namespace {

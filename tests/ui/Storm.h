@@ -218,6 +218,7 @@ class Storm final : public QObject {
     // A drag of A around O towards some angle, in small moves, and the release.
     void DragA(int index, int depth);
 
+    // A part of a scroll bar, in the window's coordinates.
     static QRect Part(QScrollBar* bar, QStyle::SubControl part);
 
     // Presses the thumb, drags it along to x (bar coordinates) and releases it there.
@@ -311,7 +312,6 @@ class Storm final : public QObject {
     bool looking_ = false;
     std::vector<int> barValues_;
     bool held_ = false;
-    int timestamp_ = 0;
     int slowPace_ = 0;  // actions left at the learner's own pace
 
     std::optional<storm::DecidedModel> model_;

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QKeyCombination>
 
+#include "support/Pointer.h"
 #include "ui/AboutDialog.h"
 #include "ui/Storm.h"
 
@@ -116,21 +117,20 @@ void Storm::Mouse(QEvent::Type type, QPointF at, Qt::MouseButton which) {
     }
     Qt::MouseButtons buttons = Qt::NoButton;
     Qt::MouseButton button = which;
+    unsigned long sinceLast = 5;
     if (type == QEvent::MouseButtonPress) {
         // Now and then soon after the last release: the platform makes it a double click.
-        timestamp_ += Chance(0.1) ? 50 : 700;
+        sinceLast = Chance(0.1) ? 50 : 700;
         buttons = which;
         held_ = which == Qt::LeftButton;
     } else if (type == QEvent::MouseButtonRelease) {
-        timestamp_ += 20;
+        sinceLast = 20;
         held_ = false;
     } else {
-        timestamp_ += 5;
         button = Qt::NoButton;
         buttons = held_ ? Qt::LeftButton : Qt::NoButton;
     }
-    qt_handleMouseEvent(window_, at, window_->mapToGlobal(at), buttons, button, type,
-                        Qt::NoModifier, timestamp_);
+    testing::SendMouse(window_, type, at, button, buttons, sinceLast);
 }
 
 void Storm::Click(QPointF at) {
@@ -349,13 +349,7 @@ void Storm::UseTheMenu(int index, int depth, QMenu* menu) {
     Name(index, depth, "choose 画像をコピー");
     QGuiApplication::clipboard()->clear();
     const QPointF item = QRectF(menu->actionGeometry(menu->actions().front())).center();
-    QWindow* window = menu->windowHandle();
-    timestamp_ += 700;
-    qt_handleMouseEvent(window, item, window->mapToGlobal(item), Qt::LeftButton, Qt::LeftButton,
-                        QEvent::MouseButtonPress, Qt::NoModifier, timestamp_);
-    timestamp_ += 20;
-    qt_handleMouseEvent(window, item, window->mapToGlobal(item), Qt::NoButton, Qt::LeftButton,
-                        QEvent::MouseButtonRelease, Qt::NoModifier, timestamp_);
+    testing::Click(menu, item.toPoint());
     frameBroken_ = BrokenCopy("画像をコピー");
 }
 
@@ -364,15 +358,13 @@ void Storm::DoubleClickSomewhere(int index, int depth) {
     const QPointF at = ControlOrClientArea(where);
     Name(index, depth, "double click " + where + " at " + Describe(at));
     for (int i = 0; i < 2 && OnScreen(); ++i) {
-        timestamp_ += 30;
-        qt_handleMouseEvent(window_, at, window_->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                            QEvent::MouseButtonPress, Qt::NoModifier, timestamp_);
-        timestamp_ += 20;
+        testing::SendMouse(window_, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton,
+                           30);
         if (!OnScreen()) {
             break;
         }
-        qt_handleMouseEvent(window_, at, window_->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
-                            QEvent::MouseButtonRelease, Qt::NoModifier, timestamp_);
+        testing::SendMouse(window_, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton,
+                           20);
     }
     held_ = false;
 }
@@ -456,20 +448,7 @@ void Storm::DragA(int index, int depth) {
 }
 
 QRect Storm::Part(QScrollBar* bar, QStyle::SubControl part) {
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = bar->orientation();
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    option.upsideDown = bar->invertedAppearance();
-    option.state |= QStyle::State_Horizontal;
-    return bar->style()
-        ->subControlRect(QStyle::CC_ScrollBar, &option, part, bar)
-        .translated(bar->pos());
+    return testing::BarPart(bar, part).translated(bar->pos());
 }
 
 void Storm::ThumbTo(QScrollBar* bar, double x) {

@@ -5,6 +5,7 @@
 
 #include <QClipboard>
 
+#include "support/PictureCompare.h"
 #include "ui/PictureMenu.h"
 #include "ui/Storm.h"
 #include "ui/StormPoses.h"
