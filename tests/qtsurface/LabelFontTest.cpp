@@ -8,8 +8,8 @@
 #include <QImage>
 #include <QPainter>
 
-#include "qtsurface/GlyphMasks.h"
 #include "scene/SectorDrawing.h"
+#include "qtsurface/GlyphMasks.h"
 
 namespace korvanto {
 namespace {

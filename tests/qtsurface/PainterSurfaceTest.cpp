@@ -6,9 +6,9 @@
 #include <QPainter>
 #include <string>
 
+#include "recording/PictureLog.h"
 #include "qtsurface/PainterSurface.h"
 #include "qtsurface/RasterSurface.h"
-#include "recording/PictureLog.h"
 #include "support/DecidedShape.h"
 #include "support/PictureCompare.h"
 

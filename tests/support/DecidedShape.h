@@ -5,9 +5,9 @@
 
 #include <QSize>
 
+#include "recording/RecordingSurface.h"
 #include "lesson/LessonSession.h"
 #include "qtsurface/RasterSurface.h"
-#include "recording/RecordingSurface.h"
 #include "support/FakeControls.h"
 #include "support/FakeEventPump.h"
 
