@@ -41,8 +41,8 @@ void Storm::OnFrame(int value) {
 
 std::string Storm::BrokenPace(bool timed) {
     // Never shorter than the bar asks (the counter counts whole milliseconds, so a wait may end
-    // up to one early), and on a timed play not far longer: four times the delay and 25 ms for
-    // the drawing, on average, so that a busy machine never fails it.
+    // up to one early), and on a timed play not far longer: four times the delay and 50 ms for
+    // the drawing, on average, so that a busy machine or a sanitizer never fails it.
     const auto ms = [](qint64 ns) { return static_cast<double>(ns) / 1e6; };
     for (std::size_t i = 1; i < frameTimes_.size(); ++i) {
         const double gap = ms(frameTimes_[i].first - frameTimes_[i - 1].first);
@@ -66,7 +66,7 @@ std::string Storm::BrokenPace(bool timed) {
         slowFrameMs_ = perFrame;
     }
     std::ostringstream out;
-    if (perFrame > 4.0 * delay + 25.0) {
+    if (perFrame > 4.0 * delay + 50.0) {
         out << "a play with the speed bar at " << delay << " ms took " << perFrame << " ms a frame";
     } else if (fastFrameMs_ > 0 && slowFrameMs_ > 0 && slowFrameMs_ < 2 * fastFrameMs_) {
         out << "a play at the slow end took " << slowFrameMs_ << " ms a frame, at the fast end "
