@@ -205,7 +205,7 @@ void Storm::PlayOneOf(int index, int depth, bool armed) {
         return;
     }
     // Now and then at a pace of its own, to hold the waits to the speed bar.
-    const bool timed = Chance(0.1) && form_->width() <= 1000 && form_->height() <= 600;
+    const bool timed = Chance(0.2) && form_->width() <= 1000 && form_->height() <= 600;
     if (timed) {
         c().hScroll2->setValue(Pick(std::vector<int>{0, 10, 30}));
     }
