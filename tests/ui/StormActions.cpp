@@ -494,7 +494,7 @@ void Storm::ResizeTo(QSize size) {
         // A window manager keeps a full-screen window at the screen's size: the learner leaves
         // full screen first.
         form_->setWindowState(form_->windowState() & ~Qt::WindowFullScreen);
-        QTest::qWaitFor([&] { return !FullScreenShown(); }, 1000);
+        static_cast<void>(QTest::qWaitFor([&] { return !FullScreenShown(); }, 1000));
     }
     // (A window the program shrank to nothing is unmapped: the server no longer sizes it. A
     // window manager keeps to the window's minimum size.)
@@ -583,7 +583,8 @@ void Storm::PressShortcut(int index, int depth) {
         case Qt::Key_F11:
         case Qt::Key_Escape:
             // A window manager (or the offscreen platform) carries the change out in its time.
-            QTest::qWaitFor([&] { return FullScreenShown() == form_->isFullScreen(); }, 1000);
+            static_cast<void>(
+                QTest::qWaitFor([&] { return FullScreenShown() == form_->isFullScreen(); }, 1000));
             fullScreens_ += FullScreenShown();
             frameBroken_ = BrokenFullScreenTick();
             return;
