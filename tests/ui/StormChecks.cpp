@@ -4,6 +4,7 @@
 // What the storm holds the window to after every action.
 
 #include <QClipboard>
+#include <cstdio>
 
 #include "support/PictureCompare.h"
 #include "ui/PictureMenu.h"
@@ -14,8 +15,16 @@ namespace korvanto::storm {
 
 void Storm::OnFrame(int value) {
     ++frames_;
-    if (closeRequestedBy_ > 0) {
+    // A frame after a close request is shown by a loop that runs on, or in a window still open.
+    // (Offscreen, an exposure queued while a menu or dialog over the window closed may reach the
+    // window after it closed and reset it there: drawn where no one sees it.)
+    if (closeRequestedBy_ > 0 && (form_->isPlaying() || form_->isVisible())) {
         ++framesAfterClose_;
+        if (trace_) {
+            std::fprintf(stderr, "  frame %d after the close request (%s, %s)\n", value,
+                         form_->isPlaying() ? "playing" : "not playing",
+                         form_->isVisible() ? "shown" : "closed");
+        }
     }
     if (!Decided() && value != 0 && frameBroken_.empty()) {
         frameBroken_ = "the step bar moved to " + std::to_string(value) +
