@@ -97,10 +97,10 @@ TEST_F(Form1Test, SpeedBarRunsFromThirtyAtTheLeftToZeroAtTheRight) {
     QScrollBar* bar = c().hScroll2;
     EXPECT_EQ(bar->value(), 15);
     const int y = bar->height() / 2;
-    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 3, y));  // right arrow
+    testing::Click(bar, QPoint(bar->width() - 3, y));  // right arrow
     EXPECT_EQ(bar->value(), 5);
-    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(2, y));  // left arrow
-    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(2, y));
+    testing::Click(bar, QPoint(2, y));  // left arrow
+    testing::Click(bar, QPoint(2, y));
     EXPECT_EQ(bar->value(), 25);
 }
 

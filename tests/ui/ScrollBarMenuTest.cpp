@@ -36,14 +36,7 @@ class ScrollBarMenuTest : public testing::WindowFixture, public ::testing::WithP
         return opened;
     }
 
-    void RightClick(QPoint at) {
-        QWindow* window = form->windowHandle();
-        const QPointF p = QPointF(Bar()->mapTo(form.get(), at));
-        qt_handleMouseEvent(window, p, window->mapToGlobal(p), Qt::RightButton, Qt::RightButton,
-                            QEvent::MouseButtonPress, Qt::NoModifier, ++timestamp);
-        qt_handleMouseEvent(window, p, window->mapToGlobal(p), Qt::NoButton, Qt::RightButton,
-                            QEvent::MouseButtonRelease, Qt::NoModifier, ++timestamp);
-    }
+    void RightClick(QPoint at) { testing::Click(Bar(), at, Qt::RightButton); }
 
     struct MenuWatch : QObject {
         bool eventFilter(QObject*, QEvent* event) override {
@@ -52,7 +45,6 @@ class ScrollBarMenuTest : public testing::WindowFixture, public ::testing::WithP
         }
         int seen = 0;
     } formMenus;
-    ulong timestamp = 1000;
 };
 
 TEST_P(ScrollBarMenuTest, ARightClickOnTheBarDoesNothing) {
@@ -77,7 +69,7 @@ TEST_P(ScrollBarMenuTest, ARightClickLeavesTheFocusWhereItWas) {
     ASSERT_EQ(QApplication::focusWidget(), c().command2);
     OpensAMenu([&] { RightClick({Bar()->width() / 2, Bar()->height() / 2}); });
     EXPECT_EQ(QApplication::focusWidget(), c().command2);
-    QTest::mouseClick(Bar(), Qt::LeftButton, {}, {Bar()->width() / 2, Bar()->height() / 2});
+    testing::Click(Bar(), {Bar()->width() / 2, Bar()->height() / 2});
     EXPECT_EQ(QApplication::focusWidget(), Bar());
 }
 

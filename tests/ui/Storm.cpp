@@ -3,6 +3,7 @@
 
 #include "ui/Storm.h"
 
+#include <QDialog>
 #include <cstdio>
 #include <cstdlib>
 
@@ -18,6 +19,7 @@ long EnvNumber(const char* name, long fallback) {
 
 Storm::Storm(std::uint32_t seed, int actions) : seed_(seed), budget_(actions), rng_(seed) {
     trace_ = EnvNumber("KORVANTO_STORM_TRACE", 0) != 0;
+    clock_.start();
     onX_ = QGuiApplication::platformName() == QLatin1String("xcb");
     if (onX_) {
         x_.emplace();
@@ -41,6 +43,7 @@ Storm::Storm(std::uint32_t seed, int actions) : seed_(seed), budget_(actions), r
     connect(c.command3, &QPushButton::clicked, this, [this] { resetBy_ = current_; });
     connect(c.command1, &QPushButton::clicked, this, [this] { OnDecided(); });
     form_->installEventFilter(this);
+    c.command3->installEventFilter(this);
     // No menu may hold the storm: one that opens is closed again, and noted.
     connect(&popupCloser_, &QTimer::timeout, this, [this] { CloseMenus(); });
     popupCloser_.start(25);
@@ -59,16 +62,24 @@ std::string Storm::Summary() const {
         << " at device pixel ratio " << form_->devicePixelRatioF() << ": " << performed_
         << " actions (" << nested_ << " inside waits, deepest level " << deepest_ << "), "
         << resets_ << " resets, " << frames_ << " frames, " << playsChecked_
-        << " play commands checked frame by frame, " << picturesChecked_ << " pictures checked, "
-        << closes_ << " closes, " << serverResizes_ << " resizes through the X server, "
-        << menusOpened_ << " menus opened, " << slowActions_ << " actions at the learner's pace";
+        << " play commands checked frame by frame, " << picturesChecked_ << " pictures checked ("
+        << posesProbed_ << " poses probed), " << closes_ << " closes, " << serverResizes_
+        << " resizes through the X server, " << menusOpened_ << " menus opened (" << menusRead_
+        << " read), " << dialogsCancelled_ << " dialogs cancelled, " << fullScreens_
+        << " times full screen, " << slowActions_ << " actions at the learner's pace";
     return out.str();
 }
 
 bool Storm::eventFilter(QObject* watched, QEvent* event) {
+    // Seen before the window's own handling, so before the reset that follows.
     if (watched == form_.get() && event->type() == QEvent::Resize &&
         !static_cast<QResizeEvent*>(event)->size().isEmpty()) {
+        NoteWhatAResetKeeps();
         resetBy_ = current_;
+    }
+    if (watched == c().command3 &&
+        (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::KeyRelease)) {
+        NoteWhatAResetKeeps();
     }
     return false;
 }
@@ -108,6 +119,11 @@ void Storm::CloseMenus() {
         ++menusOpened_;
         popup->close();
     }
+    // A save or print dialog waits in a loop of its own: cancelled, it ends its command.
+    while (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        ++dialogsCancelled_;
+        dialog->reject();
+    }
 }
 
 void Storm::Act(int depth) {
@@ -127,6 +143,9 @@ void Storm::Act(int depth) {
     // Each action names itself before it runs, so a crash inside it can be traced.
     Perform(index, depth, arm);
     CloseMenus();
+    if (resetBy_ == index && frameBroken_.empty()) {
+        frameBroken_ = BrokenKeptAcrossReset();  // before the storm sets its own pace again
+    }
     if (depth == 0) {
         slowPace_ = slowPace_ > 0 ? slowPace_ - 1 : (Chance(kSlowPaceChance) ? 8 : 0);
     }

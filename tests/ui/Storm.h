@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -154,6 +155,7 @@ class Storm final : public QObject {
         SpeedBar,
         Resize,
         Key,
+        Shortcut,
         Wheel,
         OtherButton,
         DoubleClick,
@@ -216,6 +218,7 @@ class Storm final : public QObject {
     // A drag of A around O towards some angle, in small moves, and the release.
     void DragA(int index, int depth);
 
+    // A part of a scroll bar, in the window's coordinates.
     static QRect Part(QScrollBar* bar, QStyle::SubControl part);
 
     // Presses the thumb, drags it along to x (bar coordinates) and releases it there.
@@ -230,6 +233,12 @@ class Storm final : public QObject {
     void ResizeWindow(int index, int depth);
 
     void PressKey(int index, int depth);
+    // The picture's commands by their keys: Ctrl+C, F11 and Esc, F1, Ctrl+S and Ctrl+P (their
+    // dialogs cancelled).
+    void PressShortcut(int index, int depth);
+    void CloseAbout(int index, int depth, bool active);
+    // Reads the picture's menu, then closes it or chooses 画像をコピー.
+    void UseTheMenu(int index, int depth, QMenu* menu);
 
     // --- what the storm knows of the state --------------------------------------------------
 
@@ -241,6 +250,17 @@ class Storm final : public QObject {
     // --- the invariants --------------------------------------------------------------------
 
     std::set<QWidget*> ModeTable() const;
+    // A reset keeps what the learner set on the trail boxes and the speed bar.
+    void NoteWhatAResetKeeps();
+    std::string BrokenKeptAcrossReset() const;
+    // The waits between the frames of a play just run, against the speed bar.
+    std::string BrokenPace(bool timed);
+    // The clipboard holds the picture as the window shows it, after `how`.
+    std::string BrokenCopy(const char* how) const;
+    // Whether the window covers its screen, whatever state it asked for.
+    bool FullScreenShown() const;
+    // The menu's 全画面表示 ticked exactly while the window is shown full screen.
+    std::string BrokenFullScreenTick() const;
 
     static std::string Names(const std::set<QWidget*>& widgets);
 
@@ -251,6 +271,9 @@ class Storm final : public QObject {
 
     // The surface's picture against a fresh drawing of the state, and what the screen shows of
     // the window against a fresh painting of it.
+    // The picture against the storm's own geometry of the roll: the ground line, the vertices,
+    // colours and trail marks of the current pose.
+    std::string BrokenGeometry();
     std::string BrokenPicture();
 
     std::string BrokenScreen();
@@ -279,6 +302,9 @@ class Storm final : public QObject {
     int performed_ = 0;
     int current_ = 0;   // the innermost action under way
     int resetBy_ = -1;  // the action in which the last reset ran
+    // The trail boxes' ticks and the speed just before the last reset.
+    std::array<bool, 4> ticksBeforeReset_{};
+    int speedBeforeReset_ = 0;
     int failedAt_ = 0;
     std::vector<Injection> injections_;
     std::vector<int> deferred_;  // injections that came during a play under check
@@ -286,7 +312,6 @@ class Storm final : public QObject {
     bool looking_ = false;
     std::vector<int> barValues_;
     bool held_ = false;
-    int timestamp_ = 0;
     int slowPace_ = 0;  // actions left at the learner's own pace
 
     std::optional<storm::DecidedModel> model_;
@@ -305,9 +330,17 @@ class Storm final : public QObject {
     long frames_ = 0;
     int playsChecked_ = 0;
     long picturesChecked_ = 0;
+    long posesProbed_ = 0;
+    QElapsedTimer clock_;
+    std::vector<std::pair<qint64, int>> frameTimes_;  // of a play under check: when, and the delay
+    double fastFrameMs_ = 0;                          // a frame of a timed play at 0 ms
+    double slowFrameMs_ = 0;                          // and at 30 ms
     int closes_ = 0;
     int serverResizes_ = 0;
     int menusOpened_ = 0;
+    int menusRead_ = 0;
+    int dialogsCancelled_ = 0;
+    int fullScreens_ = 0;
     long slowActions_ = 0;
     std::deque<std::string> recent_;
     std::string frameBroken_;

@@ -3,6 +3,11 @@
 
 // What the storm does to the window: every input a learner can give, through the platform.
 
+#include <QClipboard>
+#include <QKeyCombination>
+
+#include "support/Pointer.h"
+#include "ui/AboutDialog.h"
 #include "ui/Storm.h"
 
 namespace korvanto::storm {
@@ -52,6 +57,9 @@ void Storm::Perform(int index, int depth, bool armed) {
     offer(Move, 3);
     offer(Resize, 1);
     offer(Key, 1);
+    if (!held_) {
+        offer(Shortcut, 1);
+    }
 
     switch (Pick(kinds)) {
         case Command:
@@ -76,6 +84,8 @@ void Storm::Perform(int index, int depth, bool armed) {
             return UseBar(index, depth, c().hScroll2, "the speed bar");
         case Resize:
             return ResizeWindow(index, depth);
+        case Shortcut:
+            return PressShortcut(index, depth);
         case Key:
             return PressKey(index, depth);
         case Wheel:
@@ -107,21 +117,20 @@ void Storm::Mouse(QEvent::Type type, QPointF at, Qt::MouseButton which) {
     }
     Qt::MouseButtons buttons = Qt::NoButton;
     Qt::MouseButton button = which;
+    unsigned long sinceLast = 5;
     if (type == QEvent::MouseButtonPress) {
         // Now and then soon after the last release: the platform makes it a double click.
-        timestamp_ += Chance(0.1) ? 50 : 700;
+        sinceLast = Chance(0.1) ? 50 : 700;
         buttons = which;
         held_ = which == Qt::LeftButton;
     } else if (type == QEvent::MouseButtonRelease) {
-        timestamp_ += 20;
+        sinceLast = 20;
         held_ = false;
     } else {
-        timestamp_ += 5;
         button = Qt::NoButton;
         buttons = held_ ? Qt::LeftButton : Qt::NoButton;
     }
-    qt_handleMouseEvent(window_, at, window_->mapToGlobal(at), buttons, button, type,
-                        Qt::NoModifier, timestamp_);
+    testing::SendMouse(window_, type, at, button, buttons, sinceLast);
 }
 
 void Storm::Click(QPointF at) {
@@ -195,6 +204,11 @@ void Storm::PlayOneOf(int index, int depth, bool armed) {
         Click(at);
         return;
     }
+    // Now and then at a pace of its own, to hold the waits to the speed bar.
+    const bool timed = Chance(0.2) && form_->width() <= 1000 && form_->height() <= 600;
+    if (timed) {
+        c().hScroll2->setValue(Pick(std::vector<int>{0, 10, 30}));
+    }
     const std::string text = c().text1->text().toStdString();
     double v = 0;
     std::from_chars(text.data(), text.data() + text.size(), v);
@@ -202,9 +216,13 @@ void Storm::PlayOneOf(int index, int depth, bool armed) {
         storm::ExpectedPlay(command, v, c().hScroll1->value(), state().step, *model_);
     ++unnestedPlays_;
     barValues_.clear();
+    frameTimes_.clear();
     Click(at);
     --unnestedPlays_;
     ++playsChecked_;
+    if (frameBroken_.empty()) {
+        frameBroken_ = BrokenPace(timed);
+    }
     std::ostringstream out;
     if (barValues_ != expected.barValues) {
         out << storm::Name(command) << " from Text1 " << text << " showed "
@@ -282,8 +300,57 @@ void Storm::ClickOtherButton(int index, int depth) {
     const bool right = Chance(0.6);
     Name(index, depth,
          std::string(right ? "right" : "middle") + " click " + where + " at " + Describe(at));
+    const bool overPicture =
+        form_->rect().contains(at.toPoint()) && form_->childAt(at.toPoint()) == nullptr;
+    const bool onScreen = form_->isVisible() && !form_->isMinimized();
     Mouse(QEvent::MouseButtonPress, at, right ? Qt::RightButton : Qt::MiddleButton);
     Mouse(QEvent::MouseButtonRelease, at, right ? Qt::RightButton : Qt::MiddleButton);
+    if (!right || !onScreen || frameBroken_.size() > 0) {
+        return;
+    }
+    // The picture's menu, on the picture only.
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!overPicture) {
+        if (menu != nullptr) {
+            frameBroken_ = "a right click " + where + " opened a menu";
+        }
+        return;
+    }
+    if (menu == nullptr) {
+        frameBroken_ = "a right click on the picture opened no menu";
+        return;
+    }
+    UseTheMenu(index, depth, menu);
+}
+
+void Storm::UseTheMenu(int index, int depth, QMenu* menu) {
+    QStringList entries;
+    for (QAction* action : menu->actions()) {
+        if (!action->isSeparator()) {
+            entries << action->text() + " " + action->shortcut().toString();
+        }
+    }
+    const QStringList expected{"画像をコピー Ctrl+C", "画像を保存… Ctrl+S", "印刷… Ctrl+P",
+                               "全画面表示 F11", "このプログラムについて F1"};
+    if (entries != expected) {
+        frameBroken_ = "the picture's menu offers " + entries.join(", ").toStdString();
+        return;
+    }
+    ++menusRead_;
+    if (Chance(0.5)) {
+        Name(index, depth, "close the menu with Esc");
+        qt_handleKeyEvent(menu->windowHandle(), QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        qt_handleKeyEvent(menu->windowHandle(), QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+        if (menu->isVisible()) {
+            frameBroken_ = "Esc left the picture's menu open";
+        }
+        return;
+    }
+    Name(index, depth, "choose 画像をコピー");
+    QGuiApplication::clipboard()->clear();
+    const QPointF item = QRectF(menu->actionGeometry(menu->actions().front())).center();
+    testing::Click(menu, item.toPoint());
+    frameBroken_ = BrokenCopy("画像をコピー");
 }
 
 void Storm::DoubleClickSomewhere(int index, int depth) {
@@ -291,15 +358,13 @@ void Storm::DoubleClickSomewhere(int index, int depth) {
     const QPointF at = ControlOrClientArea(where);
     Name(index, depth, "double click " + where + " at " + Describe(at));
     for (int i = 0; i < 2 && OnScreen(); ++i) {
-        timestamp_ += 30;
-        qt_handleMouseEvent(window_, at, window_->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                            QEvent::MouseButtonPress, Qt::NoModifier, timestamp_);
-        timestamp_ += 20;
+        testing::SendMouse(window_, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton,
+                           30);
         if (!OnScreen()) {
             break;
         }
-        qt_handleMouseEvent(window_, at, window_->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
-                            QEvent::MouseButtonRelease, Qt::NoModifier, timestamp_);
+        testing::SendMouse(window_, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton,
+                           20);
     }
     held_ = false;
 }
@@ -383,20 +448,7 @@ void Storm::DragA(int index, int depth) {
 }
 
 QRect Storm::Part(QScrollBar* bar, QStyle::SubControl part) {
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = bar->orientation();
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    option.upsideDown = bar->invertedAppearance();
-    option.state |= QStyle::State_Horizontal;
-    return bar->style()
-        ->subControlRect(QStyle::CC_ScrollBar, &option, part, bar)
-        .translated(bar->pos());
+    return testing::BarPart(bar, part).translated(bar->pos());
 }
 
 void Storm::ThumbTo(QScrollBar* bar, double x) {
@@ -438,6 +490,12 @@ void Storm::UseBar(int index, int depth, QScrollBar* bar, const std::string& nam
 }
 
 void Storm::ResizeTo(QSize size) {
+    if (onX_ && form_->isFullScreen()) {
+        // A window manager keeps a full-screen window at the screen's size: the learner leaves
+        // full screen first.
+        form_->setWindowState(form_->windowState() & ~Qt::WindowFullScreen);
+        static_cast<void>(QTest::qWaitFor([&] { return !FullScreenShown(); }, 1000));
+    }
     // (A window the program shrank to nothing is unmapped: the server no longer sizes it. A
     // window manager keeps to the window's minimum size.)
     const QSize least = form_->minimumSize();
@@ -489,6 +547,72 @@ void Storm::ResizeWindow(int index, int depth) {
         return;
     }
     ResizeTo(back);
+}
+
+void Storm::PressShortcut(int index, int depth) {
+    static const std::pair<QKeyCombination, const char*> kShortcuts[] = {
+        {Qt::CTRL | Qt::Key_C, "Ctrl+C"},         {QKeyCombination(Qt::Key_F11), "F11"},
+        {QKeyCombination(Qt::Key_Escape), "Esc"}, {QKeyCombination(Qt::Key_F1), "F1"},
+        {Qt::CTRL | Qt::Key_S, "Ctrl+S"},         {Qt::CTRL | Qt::Key_P, "Ctrl+P"},
+    };
+    const auto& [keys, name] = kShortcuts[Uniform(0, std::size(kShortcuts) - 1)];
+    // Shortcuts answer only in the active window.
+    const bool active = QApplication::activeWindow() == form_.get() && form_->isVisible();
+    Name(index, depth, std::string("key ") + name + (active ? "" : ", window inactive"));
+    if (!OnScreen()) {
+        return;
+    }
+    if (keys.key() == Qt::Key_C) {
+        QGuiApplication::clipboard()->clear();
+    }
+    const int dialogsBefore = dialogsCancelled_;
+    qt_handleKeyEvent(window_, QEvent::KeyPress, keys.key(), keys.keyboardModifiers());
+    if (OnScreen()) {
+        qt_handleKeyEvent(window_, QEvent::KeyRelease, keys.key(), keys.keyboardModifiers());
+    }
+    if (keys.key() == Qt::Key_F1) {
+        return CloseAbout(index, depth, active);
+    }
+    if (!active || !frameBroken_.empty()) {
+        return;
+    }
+    switch (keys.key()) {
+        case Qt::Key_C:
+            frameBroken_ = BrokenCopy("Ctrl+C");
+            return;
+        case Qt::Key_F11:
+        case Qt::Key_Escape:
+            // A window manager (or the offscreen platform) carries the change out in its time.
+            static_cast<void>(
+                QTest::qWaitFor([&] { return FullScreenShown() == form_->isFullScreen(); }, 1000));
+            fullScreens_ += FullScreenShown();
+            frameBroken_ = BrokenFullScreenTick();
+            return;
+        default:
+            // The dialog closes again as soon as it shows (CloseMenus), which ends the command.
+            if (dialogsCancelled_ == dialogsBefore) {
+                frameBroken_ = std::string(name) + " opened no dialog";
+            }
+            return;
+    }
+}
+
+void Storm::CloseAbout(int index, int depth, bool active) {
+    AboutDialog* about = form_->findChild<AboutDialog*>();
+    if (about == nullptr || !about->isVisible()) {
+        if (active && frameBroken_.empty()) {
+            frameBroken_ = "F1 showed no About box";
+        }
+        return;
+    }
+    const QLabel* text = about->findChild<QLabel*>();
+    if (text == nullptr || !text->text().contains(QStringLiteral("Korvanto"))) {
+        frameBroken_ = "the About box does not name the program";
+        return;
+    }
+    Name(index, depth, "close the About box");
+    about->close();
+    QApplication::setActiveWindow(form_.get());
 }
 
 void Storm::PressKey(int index, int depth) {

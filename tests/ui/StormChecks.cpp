@@ -3,14 +3,28 @@
 
 // What the storm holds the window to after every action.
 
+#include <QClipboard>
+#include <cstdio>
+
+#include "support/PictureCompare.h"
+#include "ui/PictureMenu.h"
 #include "ui/Storm.h"
+#include "ui/StormPoses.h"
 
 namespace korvanto::storm {
 
 void Storm::OnFrame(int value) {
     ++frames_;
-    if (closeRequestedBy_ > 0) {
+    // A frame after a close request is shown by a loop that runs on, or in a window still open.
+    // (Offscreen, an exposure queued while a menu or dialog over the window closed may reach the
+    // window after it closed and reset it there: drawn where no one sees it.)
+    if (closeRequestedBy_ > 0 && (form_->isPlaying() || form_->isVisible())) {
         ++framesAfterClose_;
+        if (trace_) {
+            std::fprintf(stderr, "  frame %d after the close request (%s, %s)\n", value,
+                         form_->isPlaying() ? "playing" : "not playing",
+                         form_->isVisible() ? "shown" : "closed");
+        }
     }
     if (!Decided() && value != 0 && frameBroken_.empty()) {
         frameBroken_ = "the step bar moved to " + std::to_string(value) +
@@ -24,11 +38,83 @@ void Storm::OnFrame(int value) {
         }
     }
     barValues_.push_back(value);
+    if (unnestedPlays_ > 0) {
+        frameTimes_.push_back({clock_.nsecsElapsed(), c().hScroll2->value()});
+    }
     if (unnestedPlays_ == 0 && !injections_.empty() && !injections_.back().posted &&
         form_->isPlaying() && --injections_.back().framesLeft <= 0) {
         injections_.back().posted = true;
         QCoreApplication::postEvent(this, new InjectEvent(injections_.back().id));
     }
+}
+
+std::string Storm::BrokenPace(bool timed) {
+    // Never shorter than the bar asks (the counter counts whole milliseconds, so a wait may end
+    // up to one early), and on a timed play not far longer: four times the delay and 50 ms for
+    // the drawing, on average, so that a busy machine or a sanitizer never fails it.
+    const auto ms = [](qint64 ns) { return static_cast<double>(ns) / 1e6; };
+    for (std::size_t i = 1; i < frameTimes_.size(); ++i) {
+        const double gap = ms(frameTimes_[i].first - frameTimes_[i - 1].first);
+        const int delay = frameTimes_[i - 1].second;
+        if (gap < delay - 1) {
+            std::ostringstream out;
+            out << "frames " << i - 1 << " and " << i << " of a play came " << gap
+                << " ms apart, with the speed bar at " << delay << " ms";
+            return out.str();
+        }
+    }
+    if (!timed || frameTimes_.size() < 5) {
+        return {};
+    }
+    const int delay = frameTimes_.front().second;
+    const double perFrame = ms(frameTimes_.back().first - frameTimes_.front().first) /
+                            static_cast<double>(frameTimes_.size() - 1);
+    if (delay == 0) {
+        fastFrameMs_ = perFrame;
+    } else if (delay == 30) {
+        slowFrameMs_ = perFrame;
+    }
+    std::ostringstream out;
+    if (perFrame > 4.0 * delay + 50.0) {
+        out << "a play with the speed bar at " << delay << " ms took " << perFrame << " ms a frame";
+    } else if (fastFrameMs_ > 0 && slowFrameMs_ > 0 && slowFrameMs_ < 2 * fastFrameMs_) {
+        out << "a play at the slow end took " << slowFrameMs_ << " ms a frame, at the fast end "
+            << fastFrameMs_ << ": not twice as long";
+    }
+    return out.str();
+}
+
+std::string Storm::BrokenCopy(const char* how) const {
+    const QImage copied =
+        QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = form_->surface().visiblePicture().convertToFormat(QImage::Format_RGB32);
+    if (copied.isNull()) {
+        return std::string(how) + " put no picture on the clipboard";
+    }
+    if (std::string d = testing::PictureDifference(copied, shown); !d.empty()) {
+        return std::string(how) + " copied another picture than the one shown: " + d;
+    }
+    return {};
+}
+
+bool Storm::FullScreenShown() const {
+    // Asked for, and carried out: a window larger than a small screen is not full screen.
+    const QRect onScreen(form_->mapToGlobal(QPoint(0, 0)), form_->size());
+    return form_->isFullScreen() && form_->screen() != nullptr &&
+           onScreen.contains(form_->screen()->geometry());
+}
+
+std::string Storm::BrokenFullScreenTick() const {
+    const PictureMenu* menu = form_->findChild<PictureMenu*>();
+    if (menu == nullptr) {
+        return "the window has no picture menu";
+    }
+    const bool shown = FullScreenShown();
+    if (menu->fullScreenAction()->isChecked() != shown) {
+        return std::string("全画面表示 is ") + (shown ? "not ticked" : "ticked") +
+               " while the window " + (shown ? "covers" : "does not cover") + " its screen";
+    }
+    return {};
 }
 
 void Storm::OnDecided() {
@@ -56,14 +142,35 @@ void Storm::OnDecided() {
 }
 
 std::set<QWidget*> Storm::ModeTable() const {
-    int selected = -1;
-    for (int i = 0; i < 4; ++i) {
-        if (c().option1[static_cast<std::size_t>(i)]->isChecked()) {
-            selected = i;
+    // Written from the window's rules, not taken from the lesson: Command3, Label1 and Label3 in
+    // both modes; Command1 and the option buttons in setup mode; the three play buttons, both
+    // bars, the speed bar's label and the four check boxes in decided mode, where of the option
+    // buttons only the selected one stays; the two text boxes never.
+    enum Shown { Both, SetupOnly, DecidedOnly, SelectedWhenDecided, Never };
+    std::vector<std::pair<QWidget*, Shown>> table{
+        {c().command3, Both},        {c().label1, Both},          {c().label3, Both},
+        {c().command1, SetupOnly},   {c().command2, DecidedOnly}, {c().command4, DecidedOnly},
+        {c().command5, DecidedOnly}, {c().hScroll1, DecidedOnly}, {c().hScroll2, DecidedOnly},
+        {c().label2, DecidedOnly},   {c().text1, Never},          {c().text2, Never},
+    };
+    for (CheckButton* check : c().check1) {
+        table.emplace_back(check, DecidedOnly);
+    }
+    for (OptionButton* option : c().option1) {
+        table.emplace_back(option, SelectedWhenDecided);
+    }
+    const bool decided = Decided();
+    std::set<QWidget*> shown;
+    for (const auto& [control, when] : table) {
+        const bool show = when == Both || (when == SetupOnly && !decided) ||
+                          (when == DecidedOnly && decided) ||
+                          (when == SelectedWhenDecided &&
+                           (!decided || static_cast<QAbstractButton*>(control)->isChecked()));
+        if (show) {
+            shown.insert(control);
         }
     }
-    return testing::ShownByTable(c(), Decided() ? LessonMode::Decided : LessonMode::Setup,
-                                 selected);
+    return shown;
 }
 
 std::string Storm::Names(const std::set<QWidget*>& widgets) {
@@ -156,11 +263,31 @@ std::string Storm::BrokenDecidedState() const {
     return out.str();
 }
 
+std::string Storm::BrokenGeometry() {
+    const QImage picture = form_->surface().visiblePicture().convertToFormat(QImage::Format_RGB32);
+    const DecidedModel view = Decided() && model_ ? *model_ : DecideModel(0, form_->size());
+    const ProbedPicture probed{picture, form_->devicePixelRatioF(), form_->size(), view.viewTop,
+                               view.viewBottom};
+    std::string broken = BrokenGround(probed);
+    if (broken.empty() && Decided() && model_) {
+        broken = rendered_ ? BrokenPose(probed, *model_, renderedStep_, renderedTrails_)
+                           : BrokenPose(probed, *model_, 0, {});
+        ++posesProbed_;
+    }
+    if (!broken.empty()) {
+        Dump(picture, "probed");
+    }
+    return broken;
+}
+
 std::string Storm::BrokenPicture() {
     if (form_->size().isEmpty() || form_->isMinimized() || !form_->isVisible()) {
         return {};
     }
     ++picturesChecked_;
+    if (std::string broken = BrokenGeometry(); !broken.empty()) {
+        return broken;
+    }
     storm::PictureFacts facts;
     facts.decided = Decided();
     facts.figure = state().figure;
@@ -237,6 +364,27 @@ void Storm::Dump(const QImage& image, const char* what) const {
         image.save(QString::fromUtf8(dir) + "/storm-" + QString::number(seed_) + "-" +
                    QString::fromUtf8(what) + ".png");
     }
+}
+
+void Storm::NoteWhatAResetKeeps() {
+    for (std::size_t i = 0; i < 4; ++i) {
+        ticksBeforeReset_[i] = c().check1[i]->isChecked();
+    }
+    speedBeforeReset_ = c().hScroll2->value();
+}
+
+std::string Storm::BrokenKeptAcrossReset() const {
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (c().check1[i]->isChecked() != ticksBeforeReset_[i]) {
+            return "a reset " + std::string(ticksBeforeReset_[i] ? "unticked" : "ticked") + " 「" +
+                   c().check1[i]->text().toStdString() + "」";
+        }
+    }
+    if (c().hScroll2->value() != speedBeforeReset_) {
+        return "a reset moved the speed bar from " + std::to_string(speedBeforeReset_) + " to " +
+               std::to_string(c().hScroll2->value());
+    }
+    return {};
 }
 
 std::string Storm::BrokenAfterReset() const {

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <string>
 
+#include "support/PictureCompare.h"
 #include "support/ShownPicture.h"
 #include "ui/ThumbScrollBar.h"
 

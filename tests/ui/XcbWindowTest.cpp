@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "support/PictureCompare.h"
 #include "support/ShownPicture.h"
 #include "support/WindowFixture.h"
 #include "support/XClient.h"
