@@ -122,7 +122,8 @@ void DeferredSurface::SetPenWidth(int pixels) {
 }
 
 std::vector<PixelRect> DeferredSurface::TakeDeviceDamage() {
-    if (damage_.size() <= 1) {
+    if (damage_.size() <= 1 || damageDisjoint_) {
+        damageDisjoint_ = false;
         return std::exchange(damage_, {});
     }
     // Regions of one bringing up to date are disjoint already; those of several may overlap.
@@ -140,12 +141,14 @@ bool DeferredSurface::DamagedEverywhere() const {
 
 void DeferredSurface::AddDamage(const PixelRect& rect) {
     if (!rect.isEmpty() && !DamagedEverywhere()) {
+        damageDisjoint_ = false;
         damage_.push_back(rect);
     }
 }
 
 void DeferredSurface::DamageEverything() {
     damage_.assign(1, view_.DeviceBounds());
+    damageDisjoint_ = false;
 }
 
 void DeferredSurface::Add(DrawCall call) {
@@ -183,13 +186,19 @@ void DeferredSurface::BringUpToDate() {
     state_ = State::UpToDate;
     const PixelRect bounds = view_.DeviceBounds();
     std::vector<PixelRect> regions;
-    if (pending_.empty()) {
-        // Everything shown goes, nothing is drawn: a restore of the merged footprints costs
-        // less than finding the strokes' tiles first.
-        regions = MergeIntoDisjoint(ChangedFootprints(shown_, pending_));
+    const std::vector<const DrawCall*> changed = ChangedCalls(shown_, pending_);
+    if (changed.size() >= pending_.size()) {
+        // Most of the picture changes, as after a clear or a jump: the merged footprints cost
+        // less to find than the strokes' tiles, and most of it is redrawn either way.
+        std::vector<PixelRect> footprints;
+        footprints.reserve(changed.size());
+        for (const DrawCall* call : changed) {
+            footprints.push_back(call->footprint);
+        }
+        regions = MergeIntoDisjoint(std::move(footprints));
     } else {
         tiles_.Reset(bounds);
-        for (const DrawCall* call : ChangedCalls(shown_, pending_)) {
+        for (const DrawCall* call : changed) {
             areas_.clear();
             AddStrokeArea(*call, view_, areas_);
             for (const PixelRect& area : areas_) {
@@ -208,10 +217,12 @@ void DeferredSurface::BringUpToDate() {
     }
     // The regions are disjoint and each is drawn only inside itself, so restoring them all first
     // gives the same pixels as restoring and drawing one after another.
+    const bool firstDamage = damage_.empty();
     for (const PixelRect& region : regions) {
         RestoreFromLayer(region);
         AddDamage(region);
     }
+    damageDisjoint_ = firstDamage;
     for (const PixelRect& region : regions) {
         for (const DrawCall& call : pending_) {
             if (call.footprint.Intersects(region)) {

@@ -124,6 +124,7 @@ class DeferredSurface : public DrawingSurface {
     std::vector<DrawCall> shown_;
     std::vector<DrawCall> pending_;
     std::vector<PixelRect> damage_;  // device pixels; the whole picture once it all changed
+    bool damageDisjoint_ = false;    // `damage_` is the regions of one bringing up to date
     TileCover tiles_;                // kept for its storage
     std::vector<PixelRect> areas_;
 

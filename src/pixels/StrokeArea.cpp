@@ -101,6 +101,8 @@ void TileCover::Reset(const PixelRect& bounds) {
     rows_ = (bounds.height() + kTile - 1) / kTile;
     marked_.assign(static_cast<std::size_t>(std::max(0, columns_ * rows_)), 0);
     rects_.clear();
+    firstRow_ = rows_;
+    lastRow_ = -1;
 }
 
 void TileCover::Add(const PixelRect& rect) {
@@ -113,6 +115,8 @@ void TileCover::Add(const PixelRect& rect) {
     const int c1 = (r.right - 1 - bounds_.left) / kTile;
     const int r0 = (r.top - bounds_.top) / kTile;
     const int r1 = (r.bottom - 1 - bounds_.top) / kTile;
+    firstRow_ = std::min(firstRow_, r0);
+    lastRow_ = std::max(lastRow_, r1);
     for (int row = r0; row <= r1; ++row) {
         std::fill(marked_.begin() + row * columns_ + c0, marked_.begin() + row * columns_ + c1 + 1,
                   1);
@@ -121,21 +125,16 @@ void TileCover::Add(const PixelRect& rect) {
 
 std::vector<PixelRect> TileCover::Regions() {
     // Runs of marked tiles along each row, carried down while the row below has the same run.
-    struct Run {
-        int from;
-        int to;
-        int firstRow;
-    };
     std::vector<PixelRect> tiles;
-    std::vector<Run> open;
+    open_.clear();
     const auto close = [&](const Run& run, int endRow) {
         tiles.push_back({bounds_.left + run.from * kTile, bounds_.top + run.firstRow * kTile,
                          std::min(bounds_.right, bounds_.left + run.to * kTile),
                          std::min(bounds_.bottom, bounds_.top + endRow * kTile)});
     };
-    for (int row = 0; row <= rows_; ++row) {
-        std::vector<Run> runs;
-        for (int c = 0; row < rows_ && c < columns_;) {
+    for (int row = firstRow_; row <= lastRow_ + 1; ++row) {
+        runs_.clear();
+        for (int c = 0; row <= lastRow_ && c < columns_;) {
             if (!marked_[row * columns_ + c]) {
                 ++c;
                 continue;
@@ -144,23 +143,23 @@ std::vector<PixelRect> TileCover::Regions() {
             while (c < columns_ && marked_[row * columns_ + c]) {
                 ++c;
             }
-            runs.push_back({from, c, row});
+            runs_.push_back({from, c, row});
         }
-        for (const Run& run : open) {
-            const auto same = std::find_if(runs.begin(), runs.end(), [&](const Run& r) {
+        for (const Run& run : open_) {
+            const auto same = std::find_if(runs_.begin(), runs_.end(), [&](const Run& r) {
                 return r.from == run.from && r.to == run.to;
             });
-            if (same != runs.end()) {
+            if (same != runs_.end()) {
                 same->firstRow = run.firstRow;
             } else {
                 close(run, row);
             }
         }
-        open = std::move(runs);
+        std::swap(open_, runs_);
     }
     // Each region cut back to the pixels asked for inside it: every rectangle visits the
     // regions of the tiles it touches.
-    owner_.assign(marked_.size(), -1);
+    owner_.resize(marked_.size());
     for (std::size_t i = 0; i < tiles.size(); ++i) {
         const PixelRect& t = tiles[i];
         for (int row = (t.top - bounds_.top) / kTile; row * kTile + bounds_.top < t.bottom; ++row) {

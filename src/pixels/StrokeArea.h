@@ -31,12 +31,21 @@ class TileCover {
 
   private:
     static constexpr int kTile = 16;  // device pixels
+    struct Run {
+        int from;
+        int to;
+        int firstRow;
+    };
 
     PixelRect bounds_;
     int columns_ = 0;
     int rows_ = 0;
     std::vector<std::uint8_t> marked_;
     std::vector<PixelRect> rects_;
+    int firstRow_ = 0;  // of the marked tiles
+    int lastRow_ = -1;
+    std::vector<Run> open_;
+    std::vector<Run> runs_;
     std::vector<int> owner_;  // the region of each tile, while the regions are cut back
 };
 
