@@ -77,8 +77,10 @@ bool Storm::eventFilter(QObject* watched, QEvent* event) {
         NoteWhatAResetKeeps();
         resetBy_ = current_;
     }
-    if (watched == c().command3 &&
-        (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::KeyRelease)) {
+    // By the event's type first: the window's own accessors are gone once it is being destroyed,
+    // and its controls still report their hiding then.
+    if ((event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::KeyRelease) &&
+        watched == c().command3) {
         NoteWhatAResetKeeps();
     }
     return false;
