@@ -16,9 +16,9 @@
 #include "ui/JapaneseFonts.h"
 
 int main(int argc, char* argv[]) {
-    // Before QApplication: --help and --version must work without a display. The streams are
-    // made only when there are arguments: the standard ones cost a third of a megabyte of
-    // memory at every start.
+    // Before QApplication: --help and --version must work without a display, and Qt's own
+    // options stay in argv for it. The streams are made only when there are arguments: the
+    // standard ones cost a third of a megabyte of memory at every start.
     if (argc > 1) {
         std::ostringstream out;
         std::ostringstream err;
@@ -29,6 +29,8 @@ int main(int argc, char* argv[]) {
             return *status;
         }
     }
+    // Read before QApplication takes Qt's options out of argv.
+    const bool styleChosen = korvanto::ChoosesStyle(argc, argv);
     korvanto::DisplayFailureGuard displayGuard;
     QApplication app(argc, argv);
     displayGuard.release();
@@ -36,7 +38,10 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationDisplayName(QStringLiteral("Korvanto"));
     // Lets Wayland compositors match the window to its launcher.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.korvanto.Korvanto"));
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The same look on every desktop, unless the command line asks for another.
+    if (!styleChosen) {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    }
     korvanto::InstallJapaneseFontSubstitutes();
     // The window speaks Japanese whatever the locale: so do Qt's own dialogs, where their
     // translations are installed.

@@ -11,6 +11,7 @@
 #include <QScrollBar>
 
 #include "ui/CheckButton.h"
+#include "ui/HScrollBar.h"
 #include "ui/JapaneseFonts.h"
 #include "ui/OptionButton.h"
 #include "ui/TextContrast.h"
@@ -76,11 +77,10 @@ QLabel* MakeLabel(QWidget* form, const char* caption, QPoint topLeft, QFont font
 }
 
 QScrollBar* MakeScrollBar(QWidget* form, QRect geometry, const char* accessibleName) {
-    auto* bar = new QScrollBar(Qt::Horizontal, form);
+    auto* bar = new HScrollBar(form);
     bar->setAccessibleName(QString::fromUtf8(accessibleName));
     bar->setGeometry(geometry);
-    bar->setTracking(false);               // only the released thumb changes the value
-    bar->setFocusPolicy(Qt::StrongFocus);  // so that the arrow keys can move it
+    bar->setTracking(false);  // only the released thumb changes the value
     // Scroll bars invert their keys by default; the right arrow key should go where the right
     // arrow button goes.
     bar->setInvertedControls(false);

@@ -34,6 +34,7 @@ class PictureMenu final : public QObject {
     QAction* printAction() const { return print_; }
     QAction* fullScreenAction() const { return fullScreen_; }
     QAction* aboutAction() const { return about_; }
+    QAction* leaveFullScreenAction() const { return leaveFullScreen_; }
     AboutDialog* aboutDialog() const { return aboutDialog_; }
 
     void CopyPicture();
@@ -58,6 +59,7 @@ class PictureMenu final : public QObject {
     QAction* AddAction(const QString& text, QKeySequence key, void (PictureMenu::*command)());
     bool OverPicture(QPoint position) const;
     void ShowMenu(QPoint globalPosition);
+    bool FullScreen() const;
     void FollowWindowState();
 
     QWidget* window_;

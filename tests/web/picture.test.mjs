@@ -1,31 +1,40 @@
 // SPDX-FileCopyrightText: 2026 The Korvanto developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The picture's menu on the page, in headless Chromium: its commands by their keys and from
-// the menu, the worksheet they give, the same as the desktop's, and the presentation zoom.
-import { test, before, after } from 'node:test';
+// The picture's menu on the page: its commands by their keys and from the menu, the worksheet
+// they give, the same as the desktop's, the presentation zoom and the page's fit to its
+// viewport. Tests mark what their engine's driver must reach (engines/index.mjs): a right
+// click and full screen (not WebKit's), a download, the clipboard and the print media (Chromium's).
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { readFileSync } from 'node:fs';
-import { launch, openPage, idle, click, state } from './harness.mjs';
-
-let browser;
-before(async () => { browser = await launch(); });
-after(async () => { await browser.close(); });
+import { test, openPage, idle, click, state } from './harness.mjs';
 
 const kEntries = ['画像をコピー Ctrl+C', '画像を保存… Ctrl+S', '印刷… Ctrl+P', '全画面表示 F11',
   '拡大 Ctrl+=', '縮小 Ctrl+-', '100% Ctrl+0', 'このプログラムについて F1'];
 
-const menuEntries = (page) => page.$$eval('#picture-menu [role=menuitem]',
-  (items) => items.map((i) => [...i.children].map((c) => c.textContent).join(' ')));
+const menuEntries = (page) => page.evaluate(() => [...document.querySelectorAll(
+  '#picture-menu [role=menuitem]')].map((i) => [...i.children].map((c) => c.textContent).join(' ')));
 const menuShown = (page) => page.$eval('#picture-menu', (m) => !m.hidden);
+const textOf = (page, selector) => page.$eval(selector, (e) => e.textContent);
+const exists = (page, selector) => page.$eval(selector, (e) => e !== null);
+const shown = (page, selector) => page.$eval(selector,
+  (e) => e !== null && e.getClientRects().length > 0 && getComputedStyle(e).visibility !== 'hidden');
+const rightClick = (page, x, y) => page.mouse.click(x, y, { button: 'right' });
+async function rightClickOn(page, selector) {
+  const [x, y] = await page.$eval(selector, (e) => {
+    const r = e.getBoundingClientRect();
+    return [r.left + r.width / 2, r.top + r.height / 2];
+  });
+  await rightClick(page, x, y);
+}
+const pause = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // The 60° sector at step 300 with every trail, as the worksheet of the tests.
 async function sixtyDegreesAtStep300(page) {
   await click(page, '#Option1_3');
   await click(page, '#Command1');
   for (const i of [0, 1, 2, 3]) await click(page, `#Check1_${i} input`);
-  await page.evaluate(() => events.push({ kind: 20, a: 300 }));  // the step bar to 300
+  await page.evaluate(() => events.push({ kind: 'StepBarTo', a: 300 }));  // the step bar to 300
   await idle(page);
   assert.equal((await state(page)).step, 300);
 }
@@ -58,42 +67,53 @@ function pngSize(bytes) {
 }
 
 test('a right click on the picture opens the menu, with the desktop\'s entries and keys',
+  { needs: ['contextClick'] },
   async (t) => {
-    const page = await openPage(browser, t);
-    await page.mouse.click(700, 300, { button: 'right' });
+    const page = await openPage(t);
+    await rightClick(page, 700, 300);
     assert.ok(await menuShown(page));
     assert.deepEqual(await menuEntries(page), kEntries);
     // A click elsewhere closes it; a right click on a control opens nothing.
     await page.mouse.click(10, 300);
     assert.equal(await menuShown(page), false);
-    await page.click('#Command1', { button: 'right' });
+    await rightClickOn(page, '#Command1');
     assert.equal(await menuShown(page), false);
   });
 
-test('a finger held still on the picture opens the menu', async (t) => {
-  const page = await openPage(browser, t, { hasTouch: true });
-  const cdp = await page.context().newCDPSession(page);
-  const at = [{ x: 700, y: 300 }];
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: at });
-  await page.waitForTimeout(800);
+test('a finger held still on the picture opens the menu', { needs: ['touch'] }, async (t) => {
+  const page = await openPage(t, { hasTouch: true });
+  await page.touch('start', [{ x: 700, y: 300 }]);
+  await pause(800);
   assert.ok(await menuShown(page));
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await page.touch('end', []);
   assert.ok(await menuShown(page), 'the menu stays when the finger leaves');
 });
 
-test('Ctrl+S and the menu download the worksheet as PNG or SVG, named after shape and step',
-  async (t) => {
-    const page = await openPage(browser, t);
+test('Ctrl+S and the menu offer the worksheet with its caption ticked', {}, async (t) => {
+  const page = await openPage(t);
+  await sixtyDegreesAtStep300(page);
+  await page.press('Control+s');
+  await page.waitFor(() => document.getElementById('picture-dialog') !== null);
+  assert.match(await textOf(page, '#picture-dialog'), /中心角60°・ステップ300/);
+  assert.deepEqual(await page.evaluate(() => {
+    const form = document.querySelector('#picture-dialog form');
+    return [form.elements.format.value, form.elements.caption.checked];
+  }), ['png', true]);
+  await page.press('Escape');
+  assert.equal(await exists(page, '#picture-dialog'), false);
+});
+
+test('the saved worksheet: a PNG at three times the resolution, or the desktop\'s SVG, named after shape and step',
+  { needs: ['download'] }, async (t) => {
+    const page = await openPage(t);
     await sixtyDegreesAtStep300(page);
 
     // By the key, PNG with its caption: three times the resolution of the cropped picture.
-    await page.keyboard.press('Control+s');
-    await page.waitForSelector('#picture-dialog');
-    assert.match(await page.textContent('#picture-dialog'), /中心角60°・ステップ300/);
-    let [download] = await Promise.all([page.waitForEvent('download'),
-      page.click('#picture-dialog .go')]);
-    assert.equal(download.suggestedFilename(), 'korvanto-60deg-step300.png');
-    const png = readFileSync(await download.path());
+    await page.press('Control+s');
+    await page.waitFor(() => document.getElementById('picture-dialog') !== null);
+    let file = await page.download('#picture-dialog .go');
+    assert.equal(file.name, 'korvanto-60deg-step300.png');
+    const png = file.bytes;
     const [width, height] = pngSize(png);
     // At 288 dpi, and still a PNG every chunk of which checks.
     const chunks = pngChunks(png);
@@ -111,24 +131,23 @@ test('Ctrl+S and the menu download the worksheet as PNG or SVG, named after shap
     assert.deepEqual([width, height], [Number(box[1]) * 3, Number(box[2]) * 3]);
 
     // From the menu, SVG: the very document the desktop writes for the same lesson.
-    await page.mouse.click(700, 380, { button: 'right' });
+    await rightClick(page, 700, 380);
     await page.click('#picture-menu [data-command=save]');
-    await page.check('#picture-dialog input[value=svg]');
-    [download] = await Promise.all([page.waitForEvent('download'),
-      page.click('#picture-dialog .go')]);
-    assert.equal(download.suggestedFilename(), 'korvanto-60deg-step300.svg');
-    const saved = readFileSync(await download.path()).toString();
+    await page.click('#picture-dialog input[value=svg]');
+    file = await page.download('#picture-dialog .go');
+    assert.equal(file.name, 'korvanto-60deg-step300.svg');
+    const saved = file.bytes.toString();
     const native = execFileSync(process.env.KORVANTO_WORKSHEET_WRITER, ['3', '300']).toString();
     assert.equal(saved, native);
     assert.match(saved, /<text [^>]*>中心角60°・ステップ300<\/text>/);
   });
 
-test('Ctrl+C puts the picture on the clipboard as a PNG, or says why it cannot', async (t) => {
-  const page = await openPage(browser, t);
-  await page.context().grantPermissions(['clipboard-read', 'clipboard-write']);
-  await page.keyboard.press('Control+c');
-  await page.waitForFunction(() => document.getElementById('picture-notice')?.textContent);
-  assert.equal(await page.textContent('#picture-notice'), '画像をコピーしました。');
+test('Ctrl+C puts the picture on the clipboard as a PNG', { needs: ['clipboard'] }, async (t) => {
+  const page = await openPage(t);
+  await page.grantClipboard();
+  await page.press('Control+c');
+  await page.waitFor(() => document.getElementById('picture-notice')?.textContent);
+  assert.equal(await textOf(page, '#picture-notice'), '画像をコピーしました。');
   const copied = await page.evaluate(async () => {
     const [item] = await navigator.clipboard.read();
     const blob = await item.getType('image/png');
@@ -136,67 +155,105 @@ test('Ctrl+C puts the picture on the clipboard as a PNG, or says why it cannot',
     return [image.width, image.height];
   });
   assert.deepEqual(copied, await page.$eval('#picture', (c) => [c.width, c.height]));
-
-  // Without the asynchronous clipboard, a clear message.
-  await page.evaluate(() => { window.ClipboardItem = undefined; });
-  await page.mouse.click(700, 300, { button: 'right' });
-  await page.click('#picture-menu [data-command=copy]');
-  await page.waitForFunction(
-    () => /コピーできません/.test(document.getElementById('picture-notice').textContent));
 });
 
-test('Ctrl+P prints the picture alone, drawn, in its colours, on A4 landscape', async (t) => {
-  const page = await openPage(browser, t);
-  await sixtyDegreesAtStep300(page);
+test('without the asynchronous clipboard, Ctrl+C says why it cannot copy', {}, async (t) => {
+  const page = await openPage(t);
+  await page.evaluate(() => { window.ClipboardItem = undefined; });
+  await page.press('Control+c');
+  await page.waitFor(
+    () => /コピーできません/.test(document.getElementById('picture-notice')?.textContent));
+});
+
+// Prints counted instead of shown: a print dialog would wait for a person.
+async function countPrints(page) {
   await page.evaluate(() => {
     window.printed = 0;
     window.print = () => { window.printed += 1; };
   });
-  await page.keyboard.press('Control+p');
-  await page.waitForFunction(() => window.printed === 1);
+}
+
+test('Ctrl+P prints the worksheet\'s picture with its caption', {}, async (t) => {
+  const page = await openPage(t);
+  await sixtyDegreesAtStep300(page);
+  await countPrints(page);
+  await page.press('Control+p');
+  await page.waitFor(() => window.printed === 1);
   const image = await page.$eval('#print-view img', (i) => i.src);
   assert.match(decodeURIComponent(image), /^data:image\/svg\+xml;charset=utf-8,<\?xml/);
   assert.match(decodeURIComponent(image), /中心角60°・ステップ300/);
-  await page.emulateMedia({ media: 'print' });
-  assert.equal(await page.isVisible('#form'), false);
-  assert.equal(await page.isVisible('#picture'), false);
-  assert.ok(await page.isVisible('#print-view img'));
-  const style = await page.$eval('#print-view',
-    (v) => getComputedStyle(v).printColorAdjust || getComputedStyle(v).webkitPrintColorAdjust);
-  assert.equal(style, 'exact');
-  // The menu's entry does the same.
-  await page.emulateMedia({ media: 'screen' });
-  await page.mouse.click(700, 300, { button: 'right' });
-  await page.click('#picture-menu [data-command=print]');
-  await page.waitForFunction(() => window.printed === 2);
 });
 
-test('F1 and the menu show the name, version, licence and a short guide; Esc closes',
-  async (t) => {
-    const page = await openPage(browser, t);
-    await page.keyboard.press('F1');
-    const text = await page.textContent('#picture-dialog');
-    for (const needed of ['Korvanto 1.', 'GPL-3.0-or-later', '扇形の決定',
-      '点Ａをマウスまたは指でドラッグ', '全画面表示は形を決める前に']) {
-      assert.ok(text.includes(needed), needed);
-    }
-    await page.keyboard.press('Escape');
-    assert.equal(await page.$('#picture-dialog'), null);
-    await page.mouse.click(700, 300, { button: 'right' });
-    await page.click('#picture-menu [data-command=about]');
-    assert.ok(await page.$('#picture-dialog'));
+test('printed, the page shows the picture alone, in its colours, on A4 landscape',
+  { needs: ['printMedia'] }, async (t) => {
+    const page = await openPage(t);
+    await sixtyDegreesAtStep300(page);
+    await countPrints(page);
+    await page.press('Control+p');
+    await page.waitFor(() => window.printed === 1);
+    await page.emulateMedia('print');
+    assert.equal(await shown(page, '#form'), false);
+    assert.equal(await shown(page, '#picture'), false);
+    assert.ok(await shown(page, '#print-view img'));
+    const style = await page.$eval('#print-view',
+      (v) => getComputedStyle(v).printColorAdjust || getComputedStyle(v).webkitPrintColorAdjust);
+    assert.equal(style, 'exact');
+    assert.deepEqual(await page.evaluate(() => [...document.styleSheets]
+      .flatMap((sheet) => [...sheet.cssRules]).filter((rule) => rule instanceof CSSPageRule)
+      .map((rule) => [rule.style.size, rule.style.margin])), [['a4 landscape', '10mm']]);
   });
 
-test('F11 and the menu go full screen through the Fullscreen API', async (t) => {
-  const page = await openPage(browser, t);
-  await page.keyboard.press('F11');
-  await page.waitForFunction(() => document.fullscreenElement === document.documentElement);
-  await page.evaluate(() => document.exitFullscreen());
-  await page.waitForFunction(() => document.fullscreenElement === null);
-  await page.mouse.click(700, 300, { button: 'right' });
-  await page.click('#picture-menu [data-command=fullScreen]');
-  await page.waitForFunction(() => document.fullscreenElement === document.documentElement);
+test('F1 shows the name, version, licence and a short guide; Esc closes', {}, async (t) => {
+  const page = await openPage(t);
+  await page.press('F1');
+  const text = await textOf(page, '#picture-dialog');
+  for (const needed of ['Korvanto 1.', 'GPL-3.0-or-later', '扇形の決定',
+    '点Ａをマウスまたは指でドラッグ', '全画面表示は形を決める前に']) {
+    assert.ok(text.includes(needed), needed);
+  }
+  await page.press('Escape');
+  assert.equal(await exists(page, '#picture-dialog'), false);
 });
+
+test('F11 goes full screen through the Fullscreen API, and again leaves it',
+  { needs: ['fullScreen'] }, async (t) => {
+    const page = await openPage(t);
+    await page.press('F11');
+    await page.waitFor(() => document.fullscreenElement === document.documentElement);
+    await page.press('F11');
+    await page.waitFor(() => document.fullscreenElement === null);
+  });
+
+// What each entry of the menu does, seen on the page; each starts from the 60° sector at step
+// 300 with prints counted and no asynchronous clipboard.
+const kMenuCommands = [
+  ['copy', () => /コピーできません/.test(document.getElementById('picture-notice')?.textContent)],
+  ['save', () => /中心角60°・ステップ300/.test(
+    document.querySelector('#picture-dialog form')?.textContent)],
+  ['print', () => window.printed === 1],
+  ['fullScreen', () => document.fullscreenElement === document.documentElement],
+  ['zoomIn', () => window.korvanto.pageZoom.chosen === 1.25],
+  ['zoomOut', () => window.korvanto.pageZoom.chosen === 0.75],
+  ['zoomReset', () => window.korvanto.pageZoom.chosen === 1],
+  ['about', () => /GPL-3\.0-or-later/.test(document.getElementById('picture-dialog')?.textContent)],
+];
+
+test('each entry of the menu runs its command', { needs: ['contextClick', 'fullScreen'] },
+  async (t) => {
+    for (const [command, done] of kMenuCommands) {
+      await t.test(command, async (t) => {
+        const page = await openPage(t);
+        if (command === 'zoomReset') await page.press('Control+=');
+        await sixtyDegreesAtStep300(page);
+        await countPrints(page);
+        await page.evaluate(() => { window.ClipboardItem = undefined; });
+        await rightClick(page, 700, 380);
+        await page.click(`#picture-menu [data-command=${command}]`);
+        await page.waitFor(done);
+        assert.equal(await menuShown(page), false);
+      });
+    }
+  });
 
 // Every control of the mode lies wholly inside the viewport.
 async function controlsInside(page) {
@@ -232,8 +289,8 @@ function places(page) {
 for (const viewport of [{ width: 640, height: 360 }, { width: 820, height: 1180 },
   { width: 1180, height: 820 }]) {
   test(`at ${viewport.width}×${viewport.height} every control lies inside and can be pressed`,
-    async (t) => {
-      const page = await openPage(browser, t, { viewport });
+    {}, async (t) => {
+      const page = await openPage(t, { viewport });
       assert.deepEqual(await controlsInside(page), []);
       assert.deepEqual(await unpressable(page), []);
       await click(page, '#Option1_2');
@@ -242,14 +299,13 @@ for (const viewport of [{ width: 640, height: 360 }, { width: 820, height: 1180 
       assert.deepEqual(await unpressable(page), []);
       // Pressed where it is: the roll goes to the end.
       await page.click('#Command2');
-      await page.waitForFunction(() => window.korvanto.state().step === 360, null,
-        { timeout: 30000 });
+      await page.waitFor(() => window.korvanto.state().step === 360, null, { timeout: 120000 });
     });
 }
 
-test('Ctrl+= and the menu zoom the page from 75 % to 300 %; the zoom is kept; Ctrl+0 is 100 %',
-  async (t) => {
-    const page = await openPage(browser, t, { viewport: { width: 3840, height: 2160 } });
+test('Ctrl+= zooms the page from 75 % to 300 %, kept between visits; Ctrl+0 is 100 %',
+  {}, async (t) => {
+    const page = await openPage(t, { viewport: { width: 3840, height: 2160 } });
     const placeOf = (id) => page.$eval(id, (e) => {
       const r = e.getBoundingClientRect();
       return [r.left, r.top, r.width, r.height].map((v) => Math.round(v * 100) / 100);
@@ -259,7 +315,7 @@ test('Ctrl+= and the menu zoom the page from 75 % to 300 %; the zoom is kept; Ct
     const classicPlaces = await places(page);
     for (const [zoom, presses] of [[1.5, 2], [3, 4]]) {
       await click(page, '#Command1');
-      for (let i = 0; i < presses; i += 1) await page.keyboard.press('Control+=');
+      for (let i = 0; i < presses; i += 1) await page.press('Control+=');
       await idle(page);
       assert.equal(await page.evaluate(() => window.korvanto.pageZoom.zoom), zoom);
       assert.deepEqual(await placeOf('#Command3'), classic.map((v) => v * zoom));
@@ -294,22 +350,20 @@ test('Ctrl+= and the menu zoom the page from 75 % to 300 %; the zoom is kept; Ct
       const [ax, ay] = (await state(page)).a;
       assert.ok(Math.abs(ax - (2 + 2 * Math.cos(Math.PI / 6))) < 0.05, `A at ${ax}, ${ay}`);
     }
-    await page.keyboard.press('Control+=');
+    await page.press('Control+=');
     assert.equal(await page.evaluate(() => window.korvanto.pageZoom.zoom), 3, 'at most 300 %');
     await page.reload();
-    await page.waitForFunction(() => window.korvanto && window.korvanto.started === true);
     assert.equal(await page.evaluate(() => window.korvanto.pageZoom.zoom), 3, 'kept');
-    await page.mouse.click(3000, 1800, { button: 'right' });
-    await page.click('#picture-menu [data-command=zoomReset]');
+    await page.press('Control+0');
     await idle(page);
     assert.deepEqual(await placeOf('#Command3'), classic);
-    for (let i = 0; i < 3; i += 1) await page.keyboard.press('Control+-');
+    for (let i = 0; i < 3; i += 1) await page.press('Control+-');
     assert.equal(await page.evaluate(() => window.korvanto.pageZoom.zoom), 0.75, 'at least 75 %');
     assert.deepEqual(await placeOf('#Command3'), classic.map((v) => v * 0.75));
   });
 
-test('no caption is cut off: every caption\'s text lies within its box', async (t) => {
-  const page = await openPage(browser, t);
+test('no caption is cut off: every caption\'s text lies within its box', {}, async (t) => {
+  const page = await openPage(t);
   const clipped = () => page.evaluate(() => [...document.querySelectorAll('#form > *')]
     .filter((e) => e.getClientRects().length > 0 && e.textContent.trim() !== '')
     .filter((e) => {

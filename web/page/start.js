@@ -21,7 +21,10 @@
     pageZoom,
     state: () => page.state,
     idle: () => !events.busy && events.queue.length === 0,
+    // Until a test listens, the lesson reports neither its state nor its frames.
+    listen() { page.module.ccall('korvanto_listen', null, [], []); },
     collectFrames() {
+      this.listen();
       page.frames = [];
       page.frameTimes = [];
     },
@@ -37,6 +40,7 @@
   createKorvanto({ page }).then((module) => {
     page.module = module;
     events.module = module;
+    page.useProtocol(JSON.parse(module.ccall('korvanto_protocol', 'string', [], [])));
     const { width, height } = page.viewport();
     events.busy = false;
     events.run(() => module.ccall('korvanto_start', null, ['number', 'number', 'number'],

@@ -59,7 +59,7 @@ const pageZoom = {
       // Kept for this visit only.
     }
     this.apply();
-    events.push({ kind: 40 });  // the picture's new size resets, as a resize does
+    events.push({ kind: 'Resize' });  // the picture's new size resets, as a resize does
   },
   larger() { this.choose(this.steps.find((s) => s > this.chosen) ?? this.chosen); },
   smaller() { this.choose([...this.steps].reverse().find((s) => s < this.chosen) ?? this.chosen); },

@@ -5,6 +5,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include "PageTestHooks.h"
 #include "recording/CallLog.h"
 #include "recording/SvgWriter.h"
 #include "recording/WorksheetPicture.h"
@@ -113,6 +114,9 @@ void PageFrontEnd::Dispatch(const PageEvent& event) {
 }
 
 void PageFrontEnd::ReportState() {
+    if (!TestListening()) {
+        return;
+    }
     const FigureState& s = session_.state();
     js_report_state(session_.mode() == LessonMode::Decided, static_cast<int>(s.dragState), s.step,
                     s.startAngle, s.rollStartStep, s.centralAngle, s.figure.a.x, s.figure.a.y,
@@ -160,7 +164,8 @@ std::vector<std::uint8_t> PageFrontEnd::WorksheetPixels(bool caption, int& width
     pixels.BringUpToDate();
     width = pixels.deviceWidth();
     height = pixels.deviceHeight();
-    return pixels.VisibleRgba();
+    const std::uint8_t* rgba = pixels.VisibleRgba();
+    return {rgba, rgba + static_cast<std::size_t>(width) * height * 4};
 }
 
 }  // namespace korvanto

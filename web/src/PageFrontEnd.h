@@ -31,6 +31,8 @@ class PageFrontEnd {
     // From now on every surface call is also recorded, until the log is taken.
     void StartRecording();
     std::string TakeRecording();
+    // Tells a listening test the lesson's state.
+    void ReportState();
 
     // The picture as it goes out of the page: its caption and file name (two lines), the SVG,
     // and the PNG's pixels rendered at three times the resolution (RGBA, `width` by `height`).
@@ -41,7 +43,6 @@ class PageFrontEnd {
   private:
     void Dispatch(const PageEvent& event);
     void Resize(int cssWidth, int cssHeight, double devicePixelRatio);
-    void ReportState();
 
     PixelSurface surface_;
     TeeSurface tee_{surface_};

@@ -23,7 +23,7 @@ namespace korvanto {
 class PixelSurface final : public DeferredSurface {
   public:
     // Off the page: a picture of its own (a worksheet's), never put on the canvas.
-    explicit PixelSurface(bool onPage = true) : onPage_(onPage) {}
+    explicit PixelSurface(bool onPage = true);
 
     // New, background-filled pictures for a new client size in CSS pixels; the scale stays.
     void Resize(int cssWidth, int cssHeight, double devicePixelRatio);
@@ -38,16 +38,21 @@ class PixelSurface final : public DeferredSurface {
     void Repaint() override { Present(); }
 
     // The visible picture as the canvas takes it: bytes R, G, B, A, row by row.
-    std::vector<std::uint8_t> VisibleRgba() const;
+    const std::uint8_t* VisibleRgba() const {
+        return reinterpret_cast<const std::uint8_t*>(visible_.pixels.data());
+    }
     int deviceWidth() const { return visible_.width; }
     int deviceHeight() const { return visible_.height; }
 
   private:
+    // The canvas's ImageData takes bytes R, G, B, A: the pictures are kept so, and go to it
+    // without a conversion.
+    static constexpr ChannelOrder kCanvasOrder = ChannelOrder::Abgr;
+
     struct Buffer {
         std::vector<std::uint32_t> pixels;
         int width = 0;
         int height = 0;
-        PixelView View() { return {pixels.data(), width, height, width}; }
     };
     struct Mask {
         std::vector<std::uint32_t> coverage;  // alpha only
@@ -60,16 +65,14 @@ class PixelSurface final : public DeferredSurface {
     Buffer& BufferOf(Picture picture) {
         return picture == Picture::Visible ? visible_ : persistent_;
     }
-    void Fill(Picture picture, Color color) override;
-    void RestoreFromLayer(const PixelRect& rect) override;
-    void DrawOn(Picture picture, const DrawCall& call, const PixelRect& clip) override;
+    PixelView Pixels(Picture picture) override;
+    LabelMask MaskOf(const DrawCall& call) override;
     TextMeasurement MeasureText(const std::string& text) override;
-    const Mask& MaskOf(const DrawCall& call);
 
     bool onPage_;
     Buffer persistent_;
     Buffer visible_;
-    std::vector<std::uint8_t> staging_;
+    std::vector<std::uint32_t> staging_;
     std::map<TextKey, TextMeasurement> measurements_;
     std::map<TextKey, Mask> masks_;
 };

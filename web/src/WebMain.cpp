@@ -10,11 +10,14 @@
 #include <vector>
 
 #include "PageFrontEnd.h"
+#include "PageProtocol.h"
+#include "PageTestHooks.h"
 
 namespace {
 
 std::unique_ptr<korvanto::PageFrontEnd> frontEnd;
 std::string lastRecording;
+std::string protocol;
 std::string lastWorksheet;
 
 // The body is JavaScript.
@@ -29,6 +32,18 @@ EM_JS(void, js_take_worksheet, (const std::uint8_t* rgba, int width, int height)
 }  // namespace
 
 extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* korvanto_protocol() {
+    protocol = korvanto::PageProtocolJson();
+    return protocol.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE void korvanto_listen() {
+    korvanto::ListenForTests();
+    if (frontEnd) {
+        frontEnd->ReportState();
+    }
+}
 
 EMSCRIPTEN_KEEPALIVE void korvanto_start(int cssWidth, int cssHeight, double devicePixelRatio) {
     frontEnd = std::make_unique<korvanto::PageFrontEnd>(cssWidth, cssHeight, devicePixelRatio);
