@@ -6,12 +6,15 @@
 #include <iosfwd>
 #include <optional>
 
+#include "text/Catalogue.h"
+
 namespace korvanto {
 
-// Handles --help and --version, and refuses everything else, before any display is touched.
+// Handles --help and --version, and refuses everything else, before any display is touched,
+// in `language`.
 // Returns the exit status when the program should end here, nothing when it should go on and
 // open its window.
 std::optional<int> HandleCommandLine(int argc, const char* const* argv, std::ostream& out,
-                                     std::ostream& err);
+                                     std::ostream& err, Language language = Language::Default());
 
 }  // namespace korvanto

@@ -14,6 +14,7 @@
 #include <QScrollBar>
 
 #include "ui/CheckButton.h"
+#include "ui/LanguageSetting.h"
 #include "ui/MinimumClientSize.h"
 #include "ui/OptionButton.h"
 #include "ui/PictureMenu.h"
@@ -28,12 +29,21 @@ constexpr QRect kInitialClientGeometry{96, 92, 829, 412};
 }  // namespace
 
 Form1::Form1(QWidget* parent)
-    : QWidget(parent), controls_(CreateFormControls(this)), session_(pictureLog_, *this, pump_) {
+    : QWidget(parent),
+      language_(StartingLanguage()),
+      controls_(CreateFormControls(this, language_)),
+      session_(pictureLog_, *this, pump_) {
     setWindowTitle(QStringLiteral("Korvanto"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setGeometry(kInitialClientGeometry);
     setMinimumSize(MinimumClientSize(controls_));  // no control is ever cut off
-    new PictureMenu(this, pictureLog_, surface_);  // copy, save, print, full screen, about
+    // Copy, save, print, full screen, about, language.
+    menu_ = new PictureMenu(this, pictureLog_, surface_, language_);
+    menu_->setLanguageChosenHandler([this](Language language) {
+        KeepLanguage(language);
+        setLanguage(language);
+    });
+    SpeakInQtDialogs(language_);
     surface_.Resize(size(), devicePixelRatioF());
     surface_.setRepaintHandler([this] { repaint(); });
 
@@ -53,6 +63,13 @@ Form1::Form1(QWidget* parent)
     });
 
     Form_Load();
+}
+
+void Form1::setLanguage(Language language) {
+    language_ = language;
+    ShowCaptions(controls_, language);
+    menu_->setLanguage(language);
+    SpeakInQtDialogs(language);
 }
 
 // --- the view of the controls --------------------------------------------------------------

@@ -15,6 +15,8 @@
 
 namespace korvanto {
 
+class PictureMenu;
+
 // The one window: its client area is the drawing surface, under the twenty controls. It maps
 // the toolkit's notifications onto the lesson session and shows the lesson through its
 // widgets; the lesson's rules are the session's.
@@ -28,6 +30,12 @@ class Form1 final : public QWidget, public LessonView {
     const RasterSurface& surface() const { return surface_; }
     const PictureLog& pictureLog() const { return pictureLog_; }
     bool isPlaying() const { return session_.isPlaying(); }
+    Language language() const { return language_; }
+    PictureMenu* pictureMenu() const { return menu_; }
+
+    // Speaks `language`: the captions, the menu and the dialogs change at once, and the lesson
+    // stays where it is.
+    void setLanguage(Language language);
 
     // LessonView
     bool trailChecked(TrailBox box) const override;
@@ -69,9 +77,11 @@ class Form1 final : public QWidget, public LessonView {
 
     RasterSurface surface_;
     PictureLog pictureLog_{surface_};  // the session draws through it, to be replayed
+    Language language_;
     FormControls controls_;
     QtEventPump pump_;
     LessonSession session_;
+    PictureMenu* menu_;
     bool closePending_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include "ui/PictureMenu.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -20,24 +21,41 @@
 #include <QWidget>
 
 #include "ui/AboutDialog.h"
+#include "ui/QtText.h"
 
 namespace korvanto {
 
-PictureMenu::PictureMenu(QWidget* window, const PictureLog& log, const RasterSurface& surface)
-    : QObject(window), window_(window), export_(log, surface), menu_(new QMenu(window)) {
-    copy_ = AddAction(QStringLiteral("画像をコピー"), QKeySequence(Qt::CTRL | Qt::Key_C),
-                      &PictureMenu::CopyPicture);
-    save_ = AddAction(QStringLiteral("画像を保存…"), QKeySequence(Qt::CTRL | Qt::Key_S),
-                      &PictureMenu::SavePicture);
-    print_ = AddAction(QStringLiteral("印刷…"), QKeySequence(Qt::CTRL | Qt::Key_P),
-                       &PictureMenu::PrintPicture);
+PictureMenu::PictureMenu(QWidget* window, const PictureLog& log, const RasterSurface& surface,
+                         Language language)
+    : QObject(window),
+      window_(window),
+      export_(log, surface),
+      menu_(new QMenu(window)),
+      language_(language) {
+    copy_ = AddAction(QKeySequence(Qt::CTRL | Qt::Key_C), &PictureMenu::CopyPicture);
+    save_ = AddAction(QKeySequence(Qt::CTRL | Qt::Key_S), &PictureMenu::SavePicture);
+    print_ = AddAction(QKeySequence(Qt::CTRL | Qt::Key_P), &PictureMenu::PrintPicture);
     menu_->addSeparator();
-    fullScreen_ = AddAction(QStringLiteral("全画面表示"), QKeySequence(Qt::Key_F11),
-                            &PictureMenu::ToggleFullScreen);
+    fullScreen_ = AddAction(QKeySequence(Qt::Key_F11), &PictureMenu::ToggleFullScreen);
     fullScreen_->setCheckable(true);
     menu_->addSeparator();
-    about_ = AddAction(QStringLiteral("このプログラムについて"), QKeySequence(Qt::Key_F1),
-                       &PictureMenu::ShowAbout);
+    about_ = AddAction(QKeySequence(Qt::Key_F1), &PictureMenu::ShowAbout);
+
+    // The languages, each named in its own, so that anyone finds their own.
+    languageMenu_ = menu_->addMenu(QString());
+    languages_ = new QActionGroup(this);
+    for (int i = 0; i < Language::Count(); ++i) {
+        const Language each = Language::At(i);
+        QAction* action = languageMenu_->addAction(QtText(each, TextId::LanguageName));
+        action->setCheckable(true);
+        languages_->addAction(action);
+        connect(action, &QAction::triggered, this, [this, each] {
+            if (languageChosen_) {
+                languageChosen_(each);
+            }
+        });
+    }
+    setLanguage(language);
 
     // Esc only while full screen, so that it takes no key from anything else.
     leaveFullScreen_ = new QAction(this);
@@ -57,9 +75,26 @@ PictureMenu::PictureMenu(QWidget* window, const PictureLog& log, const RasterSur
     window_->installEventFilter(this);
 }
 
-QAction* PictureMenu::AddAction(const QString& text, QKeySequence key,
-                                void (PictureMenu::*command)()) {
-    auto* action = new QAction(text, this);
+void PictureMenu::setLanguage(Language language) {
+    language_ = language;
+    copy_->setText(QtText(language, TextId::MenuCopy));
+    save_->setText(QtText(language, TextId::MenuSave));
+    print_->setText(QtText(language, TextId::MenuPrint));
+    fullScreen_->setText(QtText(language, TextId::MenuFullScreen));
+    about_->setText(QtText(language, TextId::MenuAbout));
+    languageMenu_->setTitle(QtText(language, TextId::MenuLanguage));
+    languageAction(language)->setChecked(true);
+    if (aboutDialog_ != nullptr) {
+        aboutDialog_->setLanguage(language);
+    }
+}
+
+QAction* PictureMenu::languageAction(Language language) const {
+    return languages_->actions().at(language.index());
+}
+
+QAction* PictureMenu::AddAction(QKeySequence key, void (PictureMenu::*command)()) {
+    auto* action = new QAction(this);
     action->setShortcut(key);
     connect(action, &QAction::triggered, this, [this, command] { (this->*command)(); });
     window_->addAction(action);
@@ -130,12 +165,12 @@ void PictureMenu::CopyPicture() {
 }
 
 void PictureMenu::SavePicture() {
-    const QString png = QStringLiteral("PNG 画像 (*.png)");
-    const QString svg = QStringLiteral("SVG 画像 (*.svg)");
-    const QString pdf = QStringLiteral("PDF 文書 (*.pdf)");
+    const QString png = QtText(language_, TextId::SavePngFilter);
+    const QString svg = QtText(language_, TextId::SaveSvgFilter);
+    const QString pdf = QtText(language_, TextId::SavePdfFilter);
     QString filter = png;
     QString path = QFileDialog::getSaveFileName(
-        window_, QStringLiteral("画像を保存"), QDir(saveFolder_).filePath("korvanto.png"),
+        window_, QtText(language_, TextId::SaveTitle), QDir(saveFolder_).filePath("korvanto.png"),
         png + QStringLiteral(";;") + svg + QStringLiteral(";;") + pdf, &filter);
     if (path.isEmpty()) {
         return;
@@ -153,7 +188,7 @@ void PictureMenu::SavePicture() {
     saveFolder_ = QFileInfo(path).absolutePath();
     const QString problem = export_.Save(path, format);
     if (!problem.isEmpty()) {
-        QMessageBox::warning(window_, QStringLiteral("画像を保存"), problem);
+        QMessageBox::warning(window_, QtText(language_, TextId::SaveTitle), problem);
     }
 }
 
@@ -164,7 +199,7 @@ void PictureMenu::PrintPicture() {
     printer.setPageOrientation(size.width() > size.height() ? QPageLayout::Landscape
                                                             : QPageLayout::Portrait);
     QPrintDialog dialog(&printer, window_);
-    dialog.setWindowTitle(QStringLiteral("印刷"));
+    dialog.setWindowTitle(QtText(language_, TextId::PrintTitle));
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
@@ -190,7 +225,7 @@ void PictureMenu::FollowWindowState() {
 
 void PictureMenu::ShowAbout() {
     if (aboutDialog_ == nullptr) {
-        aboutDialog_ = new AboutDialog(window_);
+        aboutDialog_ = new AboutDialog(window_, language_);
     }
     aboutDialog_->show();
     aboutDialog_->raise();

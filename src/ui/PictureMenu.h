@@ -6,10 +6,13 @@
 #include <QObject>
 #include <QPoint>
 #include <QTimer>
+#include <functional>
 
+#include "text/Catalogue.h"
 #include "ui/PictureExport.h"
 
 class QAction;
+class QActionGroup;
 class QMenu;
 class QWidget;
 
@@ -22,7 +25,8 @@ class AboutDialog;
 class PictureMenu final : public QObject {
     Q_OBJECT
   public:
-    PictureMenu(QWidget* window, const PictureLog& log, const RasterSurface& surface);
+    PictureMenu(QWidget* window, const PictureLog& log, const RasterSurface& surface,
+                Language language = Language::Default());
 
     QMenu* menu() const { return menu_; }
     QAction* copyAction() const { return copy_; }
@@ -31,6 +35,16 @@ class PictureMenu final : public QObject {
     QAction* fullScreenAction() const { return fullScreen_; }
     QAction* aboutAction() const { return about_; }
     AboutDialog* aboutDialog() const { return aboutDialog_; }
+    QMenu* languageMenu() const { return languageMenu_; }
+    // The choice of language, one entry per language, each named in its own language.
+    QAction* languageAction(Language language) const;
+
+    // Speaks `language` from now on: the entries, the dialogs and the messages.
+    void setLanguage(Language language);
+    // Called when the learner chooses a language in the menu.
+    void setLanguageChosenHandler(std::function<void(Language)> handler) {
+        languageChosen_ = std::move(handler);
+    }
 
     void CopyPicture();
     void SavePicture();
@@ -43,7 +57,7 @@ class PictureMenu final : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    QAction* AddAction(const QString& text, QKeySequence key, void (PictureMenu::*command)());
+    QAction* AddAction(QKeySequence key, void (PictureMenu::*command)());
     bool OverPicture(QPoint position) const;
     void ShowMenu(QPoint globalPosition);
     void FollowWindowState();
@@ -58,6 +72,10 @@ class PictureMenu final : public QObject {
     QAction* leaveFullScreen_;
     QAction* about_;
     AboutDialog* aboutDialog_ = nullptr;
+    QMenu* languageMenu_;
+    QActionGroup* languages_;
+    std::function<void(Language)> languageChosen_;
+    Language language_;
     QTimer pressAndHold_;
     QPoint pressedAt_;  // of the finger that may be held, global
     QString saveFolder_;

@@ -250,8 +250,9 @@ TEST_F(PictureExportTest, ARightClickOnThePictureOpensTheMenuButNotOnAControl) {
             texts << action->text() + " " + action->shortcut().toString();
         }
     }
-    EXPECT_EQ(texts, (QStringList{"画像をコピー Ctrl+C", "画像を保存… Ctrl+S", "印刷… Ctrl+P",
-                                  "全画面表示 F11", "このプログラムについて F1"}));
+    EXPECT_EQ(texts,
+              (QStringList{"画像をコピー Ctrl+C", "画像を保存… Ctrl+S", "印刷… Ctrl+P",
+                           "全画面表示 F11", "このプログラムについて F1", "言語 / Language "}));
     Menu()->menu()->hide();
 }
 

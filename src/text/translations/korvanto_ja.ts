@@ -1,0 +1,195 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name></name>
+    <message id="Label1">
+        <source>Roll the sector along the line without slipping.</source>
+        <translation>扇形を直線にそってすべらないように転がしていきます。</translation>
+    </message>
+    <message id="Label2">
+        <source>Speed  slow⇔fast</source>
+        <translation>スピード　遅⇔速</translation>
+    </message>
+    <message id="Label3">
+        <source>Drag point A to change the shape of the sector.</source>
+        <translation>点Ａはドラッグし、扇形を変形することができます。</translation>
+    </message>
+    <message id="Command1">
+        <source>Decide shape</source>
+        <translation>扇形の決定</translation>
+    </message>
+    <message id="Command2">
+        <source>Roll to end</source>
+        <translation>最後まで転がす</translation>
+    </message>
+    <message id="Command3">
+        <source>Start over</source>
+        <translation>初期画面へ</translation>
+    </message>
+    <message id="Command4">
+        <source>Back</source>
+        <translation>１回戻す</translation>
+    </message>
+    <message id="Command5">
+        <source>Roll</source>
+        <translation>１回転がす</translation>
+    </message>
+    <message id="Option1_0">
+        <source>Semicircle</source>
+        <translation>半円</translation>
+    </message>
+    <message id="Option1_1">
+        <source>Angle 120°</source>
+        <translation>中心角120°</translation>
+    </message>
+    <message id="Option1_2">
+        <source>Angle 90°</source>
+        <translation>中心角90°</translation>
+    </message>
+    <message id="Option1_3">
+        <source>Angle 60°</source>
+        <translation>中心角60°</translation>
+    </message>
+    <message id="Check1_0">
+        <source>Trail of O</source>
+        <translation>点Oの軌跡</translation>
+    </message>
+    <message id="Check1_1">
+        <source>Trail of A</source>
+        <translation>点Aの軌跡</translation>
+    </message>
+    <message id="Check1_2">
+        <source>Trail of B</source>
+        <translation>点Bの軌跡</translation>
+    </message>
+    <message id="Check1_3">
+        <source>Dotted</source>
+        <translation>点線表示</translation>
+    </message>
+    <message id="StepBarName">
+        <source>Step</source>
+        <translation>ステップ</translation>
+    </message>
+    <message id="SpeedBarName">
+        <source>Speed</source>
+        <translation>スピード</translation>
+    </message>
+    <message id="PictureName">
+        <source>The sector. Drag point A to change its shape.</source>
+        <translation>扇形の図。点Ａをドラッグして形を変えられます。</translation>
+    </message>
+    <message id="LanguageName">
+        <source>English</source>
+        <translation>日本語</translation>
+    </message>
+    <message id="MenuCopy">
+        <source>Copy picture</source>
+        <translation>画像をコピー</translation>
+    </message>
+    <message id="MenuSave">
+        <source>Save picture…</source>
+        <translation>画像を保存…</translation>
+    </message>
+    <message id="MenuPrint">
+        <source>Print…</source>
+        <translation>印刷…</translation>
+    </message>
+    <message id="MenuFullScreen">
+        <source>Full screen</source>
+        <translation>全画面表示</translation>
+    </message>
+    <message id="MenuAbout">
+        <source>About this program</source>
+        <translation>このプログラムについて</translation>
+    </message>
+    <message id="MenuLanguage">
+        <source>Language / 言語</source>
+        <translation>言語 / Language</translation>
+    </message>
+    <message id="SaveTitle">
+        <source>Save picture</source>
+        <translation>画像を保存</translation>
+    </message>
+    <message id="SavePngFilter">
+        <source>PNG image (*.png)</source>
+        <translation>PNG 画像 (*.png)</translation>
+    </message>
+    <message id="SaveSvgFilter">
+        <source>SVG image (*.svg)</source>
+        <translation>SVG 画像 (*.svg)</translation>
+    </message>
+    <message id="SavePdfFilter">
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF 文書 (*.pdf)</translation>
+    </message>
+    <message id="PrintTitle">
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message id="AboutClose">
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message id="CopyrightLine">
+        <source>Copyright (C) 2026 The Korvanto developers</source>
+        <translation>Copyright (C) 2026 Korvanto 開発者一同</translation>
+    </message>
+    <message id="AboutText">
+        <source>&lt;h2&gt;Korvanto %1&lt;/h2&gt;&lt;p&gt;A program for learning: it rolls a circular sector along a straight line without slipping, to study how the points O, A and B move.&lt;/p&gt;&lt;p&gt;&lt;b&gt;How to use it&lt;/b&gt;&lt;/p&gt;&lt;ol&gt;&lt;li&gt;Choose a shape from “Semicircle”, “Angle 120°”, “Angle 90°” and “Angle 60°”, or drag point A with the mouse or a finger to change the sector.&lt;/li&gt;&lt;li&gt;“Decide shape” fixes the shape.&lt;/li&gt;&lt;li&gt;“Roll” rolls to the next stop, “Back” back to the one before, “Roll to end” to the end. The scroll bar shows any position. “Speed” is slower to the left and faster to the right.&lt;/li&gt;&lt;li&gt;“Trail of O”, “Trail of A”, “Trail of B” and “Dotted” show the trails.&lt;/li&gt;&lt;li&gt;“Start over” returns to the first screen. Changing the size of the window also returns to the first screen, so switch to full screen before deciding the shape.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;&lt;b&gt;Taking the picture out&lt;/b&gt; (right click on the picture, or a long press on a touch screen)&lt;br&gt;Ctrl+C Copy picture　Ctrl+S Save picture (PNG, SVG, PDF)　Ctrl+P Print&lt;br&gt;F11 Full screen (Esc leaves it)　F1 About this program&lt;/p&gt;&lt;p&gt;%2&lt;br&gt;Free software under the GNU General Public License (GPL), version 3 or later (GPL-3.0-or-later). There is no warranty.&lt;br&gt;&lt;a href="https://www.gnu.org/licenses/gpl-3.0.html"&gt;https://www.gnu.org/licenses/gpl-3.0.html&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Korvanto %1&lt;/h2&gt;&lt;p&gt;扇形を直線にそってすべらないように転がし、点O・点A・点Bの動きを調べる学習用のプログラムです。&lt;/p&gt;&lt;p&gt;&lt;b&gt;使い方&lt;/b&gt;&lt;/p&gt;&lt;ol&gt;&lt;li&gt;「半円」「中心角120°」「中心角90°」「中心角60°」から形を選ぶか、点Ａをマウスまたは指でドラッグして扇形を変形します。&lt;/li&gt;&lt;li&gt;「扇形の決定」で形を決めます。&lt;/li&gt;&lt;li&gt;「１回転がす」で次の区切りまで、「１回戻す」で前の区切りまで、「最後まで転がす」で最後まで転がします。スクロールバーで好きな位置を表示できます。「スピード」は左ほど遅く、右ほど速くなります。&lt;/li&gt;&lt;li&gt;「点Oの軌跡」「点Aの軌跡」「点Bの軌跡」「点線表示」で軌跡を表示します。&lt;/li&gt;&lt;li&gt;「初期画面へ」で最初の画面に戻ります。ウィンドウの大きさを変えたときも最初の画面に戻るので、全画面表示は形を決める前に切り替えてください。&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;&lt;b&gt;絵の取り出し&lt;/b&gt;（絵の上で右クリック、タッチ画面では長押し）&lt;br&gt;Ctrl+C 画像をコピー　Ctrl+S 画像を保存（PNG・SVG・PDF）　Ctrl+P 印刷&lt;br&gt;F11 全画面表示（Esc で戻る）　F1 このプログラムについて&lt;/p&gt;&lt;p&gt;%2&lt;br&gt;GNU 一般公衆利用許諾書 (GPL) バージョン 3 またはそれ以降 (GPL-3.0-or-later) のもとで配布する自由ソフトウェアです。保証は一切ありません。&lt;br&gt;&lt;a href="https://www.gnu.org/licenses/gpl-3.0.html"&gt;https://www.gnu.org/licenses/gpl-3.0.html&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message id="CommandLineHelp">
+        <source>Usage: korvanto [--help | --version]
+Rolls a circular sector along a straight line, for school geometry lessons.
+The window speaks Japanese or English, as the system's languages ask; its picture's menu
+chooses another. F1 in the window shows a guide.
+
+  --help     print this text and exit
+  --version  print the version and the licence and exit
+
+Without options it opens its window on the display.
+</source>
+        <translation>使い方: korvanto [--help | --version]
+扇形を直線にそって転がす、学校の幾何の授業のためのプログラムです。
+ウィンドウはシステムの言語に合わせて日本語か英語で表示し、絵のメニューで
+言語を選び直せます。ウィンドウで F1 を押すと使い方を表示します。
+
+  --help     この説明を表示して終わります
+  --version  版と使用許諾を表示して終わります
+
+オプションがなければ、画面にウィンドウを開きます。
+</translation>
+    </message>
+    <message id="CommandLineVersion">
+        <source>korvanto %1
+%2
+License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>korvanto %1
+%2
+使用許諾 GPL-3.0-or-later: GNU GPL バージョン 3 またはそれ以降 &lt;https://gnu.org/licenses/gpl.html&gt;
+これは自由ソフトウェアです。自由に変更し、再配布できます。
+法律の許す限り、保証は一切ありません。
+</translation>
+    </message>
+    <message id="CommandLineUnexpected">
+        <source>korvanto: unexpected argument '%1' (see korvanto --help)</source>
+        <translation>korvanto: 思いがけない引数 '%1' があります (korvanto --help を参照)</translation>
+    </message>
+    <message id="PageNoWasm1">
+        <source>This browser does not support WebAssembly, so it cannot show Korvanto.</source>
+        <translation>このブラウザーは WebAssembly に対応していないため、Korvanto を表示できません。</translation>
+    </message>
+    <message id="PageNoWasm2">
+        <source>Open this file in a recent version of Chrome, Edge, Firefox or Safari.</source>
+        <translation>Chrome、Edge、Firefox、Safari などの新しい版で、このファイルを開いてください。</translation>
+    </message>
+    <message id="PageNoScript">
+        <source>Korvanto needs JavaScript: turn it on in the browser.</source>
+        <translation>Korvanto を使うには、ブラウザーの JavaScript を有効にしてください。</translation>
+    </message>
+</context>
+</TS>
