@@ -68,6 +68,7 @@ Form1::Form1(QWidget* parent)
 void Form1::setLanguage(Language language) {
     language_ = language;
     ShowCaptions(controls_, language);
+    setMinimumSize(MinimumClientSize(controls_));
     menu_->setLanguage(language);
     SpeakInQtDialogs(language);
 }

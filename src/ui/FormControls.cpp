@@ -9,7 +9,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <vector>
 
 #include "ui/CheckButton.h"
@@ -222,13 +225,20 @@ QFont CaptionFont(Language language, Face face, double points) {
     return font;
 }
 
-// The width a button needs for its caption: the text and the border with a little air.
-int NeededWidth(const QAbstractButton* button) {
+// How much wider a button must be to show its caption whole: for a push button the text and
+// the border with a little air, for the others what the style leaves the text beside the mark.
+int MissingWidth(const QAbstractButton* button) {
     const int text = button->fontMetrics().horizontalAdvance(button->text());
     if (qobject_cast<const QPushButton*>(button) != nullptr) {
-        return text + 2 * kButtonPadding;
+        return text + 2 * kButtonPadding - button->width();
     }
-    return button->sizeHint().width();
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const bool radio = qobject_cast<const QRadioButton*>(button) != nullptr;
+    const QRect contents = button->style()->subElementRect(
+        radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, button);
+    return text - contents.width();
 }
 
 }  // namespace
@@ -247,12 +257,19 @@ void ShowCaptions(FormControls& c, Language language) {
         button->setText(caption);
         button->setFont(HoldingFont(font, caption));
         // A caption longer than its box grows the box to the right, never to the left.
-        QRect box = control.box;
-        box.setWidth(std::max(box.width(), NeededWidth(button)));
-        button->setGeometry(box);
+        button->setGeometry(control.box);
+        const int missing = MissingWidth(button);
+        if (missing > 0) {
+            button->resize(control.box.width() + missing, control.box.height());
+        }
     }
     // The hint must stay inside the band that the playback controls cover in decided mode.
     c.label3->resize(std::min(c.label3->width(), kCoveredBandRight - 248), c.label3->height());
+    // The speed bar's caption reaches no further under the bar than the Japanese one does: a
+    // taller face keeps its line at the top and gives up the empty foot of the descenders.
+    c.label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    c.label2->resize(c.label2->width(),
+                     std::min(c.label2->height(), c.hScroll2->y() - c.label2->y() + 2));
     c.hScroll1->setAccessibleName(QtText(language, TextId::StepBarName));
     c.hScroll2->setAccessibleName(QtText(language, TextId::SpeedBarName));
 }

@@ -8,12 +8,12 @@
         <translation>Roll the sector along the line without slipping.</translation>
     </message>
     <message id="Label2">
-        <source>Speed  slow⇔fast</source>
-        <translation>Speed  slow⇔fast</translation>
+        <source>Slow ⇔ Fast</source>
+        <translation>Slow ⇔ Fast</translation>
     </message>
     <message id="Label3">
-        <source>Drag point A to change the shape of the sector.</source>
-        <translation>Drag point A to change the shape of the sector.</translation>
+        <source>Drag point A to change the sector's shape.</source>
+        <translation>Drag point A to change the sector's shape.</translation>
     </message>
     <message id="Command1">
         <source>Decide shape</source>
@@ -40,16 +40,16 @@
         <translation>Semicircle</translation>
     </message>
     <message id="Option1_1">
-        <source>Angle 120°</source>
-        <translation>Angle 120°</translation>
+        <source>Central angle 120°</source>
+        <translation>Central angle 120°</translation>
     </message>
     <message id="Option1_2">
-        <source>Angle 90°</source>
-        <translation>Angle 90°</translation>
+        <source>Central angle 90°</source>
+        <translation>Central angle 90°</translation>
     </message>
     <message id="Option1_3">
-        <source>Angle 60°</source>
-        <translation>Angle 60°</translation>
+        <source>Central angle 60°</source>
+        <translation>Central angle 60°</translation>
     </message>
     <message id="Check1_0">
         <source>Trail of O</source>
@@ -136,8 +136,8 @@
         <translation>Copyright (C) 2026 The Korvanto developers</translation>
     </message>
     <message id="AboutText">
-        <source>&lt;h2&gt;Korvanto %1&lt;/h2&gt;&lt;p&gt;A program for learning: it rolls a circular sector along a straight line without slipping, to study how the points O, A and B move.&lt;/p&gt;&lt;p&gt;&lt;b&gt;How to use it&lt;/b&gt;&lt;/p&gt;&lt;ol&gt;&lt;li&gt;Choose a shape from “Semicircle”, “Angle 120°”, “Angle 90°” and “Angle 60°”, or drag point A with the mouse or a finger to change the sector.&lt;/li&gt;&lt;li&gt;“Decide shape” fixes the shape.&lt;/li&gt;&lt;li&gt;“Roll” rolls to the next stop, “Back” back to the one before, “Roll to end” to the end. The scroll bar shows any position. “Speed” is slower to the left and faster to the right.&lt;/li&gt;&lt;li&gt;“Trail of O”, “Trail of A”, “Trail of B” and “Dotted” show the trails.&lt;/li&gt;&lt;li&gt;“Start over” returns to the first screen. Changing the size of the window also returns to the first screen, so switch to full screen before deciding the shape.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;&lt;b&gt;Taking the picture out&lt;/b&gt; (right click on the picture, or a long press on a touch screen)&lt;br&gt;Ctrl+C Copy picture　Ctrl+S Save picture (PNG, SVG, PDF)　Ctrl+P Print&lt;br&gt;F11 Full screen (Esc leaves it)　F1 About this program&lt;/p&gt;&lt;p&gt;%2&lt;br&gt;Free software under the GNU General Public License (GPL), version 3 or later (GPL-3.0-or-later). There is no warranty.&lt;br&gt;&lt;a href="https://www.gnu.org/licenses/gpl-3.0.html"&gt;https://www.gnu.org/licenses/gpl-3.0.html&lt;/a&gt;&lt;/p&gt;</source>
-        <translation>&lt;h2&gt;Korvanto %1&lt;/h2&gt;&lt;p&gt;A program for learning: it rolls a circular sector along a straight line without slipping, to study how the points O, A and B move.&lt;/p&gt;&lt;p&gt;&lt;b&gt;How to use it&lt;/b&gt;&lt;/p&gt;&lt;ol&gt;&lt;li&gt;Choose a shape from “Semicircle”, “Angle 120°”, “Angle 90°” and “Angle 60°”, or drag point A with the mouse or a finger to change the sector.&lt;/li&gt;&lt;li&gt;“Decide shape” fixes the shape.&lt;/li&gt;&lt;li&gt;“Roll” rolls to the next stop, “Back” back to the one before, “Roll to end” to the end. The scroll bar shows any position. “Speed” is slower to the left and faster to the right.&lt;/li&gt;&lt;li&gt;“Trail of O”, “Trail of A”, “Trail of B” and “Dotted” show the trails.&lt;/li&gt;&lt;li&gt;“Start over” returns to the first screen. Changing the size of the window also returns to the first screen, so switch to full screen before deciding the shape.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;&lt;b&gt;Taking the picture out&lt;/b&gt; (right click on the picture, or a long press on a touch screen)&lt;br&gt;Ctrl+C Copy picture　Ctrl+S Save picture (PNG, SVG, PDF)　Ctrl+P Print&lt;br&gt;F11 Full screen (Esc leaves it)　F1 About this program&lt;/p&gt;&lt;p&gt;%2&lt;br&gt;Free software under the GNU General Public License (GPL), version 3 or later (GPL-3.0-or-later). There is no warranty.&lt;br&gt;&lt;a href="https://www.gnu.org/licenses/gpl-3.0.html"&gt;https://www.gnu.org/licenses/gpl-3.0.html&lt;/a&gt;&lt;/p&gt;</translation>
+        <source>&lt;h2&gt;Korvanto %1&lt;/h2&gt;&lt;p&gt;A program for learning: it rolls a circular sector along a straight line without slipping, to study how the points O, A and B move.&lt;/p&gt;&lt;p&gt;&lt;b&gt;How to use it&lt;/b&gt;&lt;/p&gt;&lt;ol&gt;&lt;li&gt;Choose a shape from “Semicircle”, “Central angle 120°”, “Central angle 90°” and “Central angle 60°”, or drag point A with the mouse or a finger to change the sector.&lt;/li&gt;&lt;li&gt;“Decide shape” fixes the shape.&lt;/li&gt;&lt;li&gt;“Roll” rolls to the next stop, “Back” back to the one before, “Roll to end” to the end. The scroll bar shows any position. The speed bar is slower to the left and faster to the right.&lt;/li&gt;&lt;li&gt;“Trail of O”, “Trail of A”, “Trail of B” and “Dotted” show the trails.&lt;/li&gt;&lt;li&gt;“Start over” returns to the first screen. Changing the size of the window also returns to the first screen, so switch to full screen before deciding the shape.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;&lt;b&gt;Taking the picture out&lt;/b&gt; (right click on the picture, or a long press on a touch screen)&lt;br&gt;Ctrl+C Copy picture　Ctrl+S Save picture (PNG, SVG, PDF)　Ctrl+P Print&lt;br&gt;F11 Full screen (Esc leaves it)　F1 About this program&lt;/p&gt;&lt;p&gt;%2&lt;br&gt;Free software under the GNU General Public License (GPL), version 3 or later (GPL-3.0-or-later). There is no warranty.&lt;br&gt;&lt;a href="https://www.gnu.org/licenses/gpl-3.0.html"&gt;https://www.gnu.org/licenses/gpl-3.0.html&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Korvanto %1&lt;/h2&gt;&lt;p&gt;A program for learning: it rolls a circular sector along a straight line without slipping, to study how the points O, A and B move.&lt;/p&gt;&lt;p&gt;&lt;b&gt;How to use it&lt;/b&gt;&lt;/p&gt;&lt;ol&gt;&lt;li&gt;Choose a shape from “Semicircle”, “Central angle 120°”, “Central angle 90°” and “Central angle 60°”, or drag point A with the mouse or a finger to change the sector.&lt;/li&gt;&lt;li&gt;“Decide shape” fixes the shape.&lt;/li&gt;&lt;li&gt;“Roll” rolls to the next stop, “Back” back to the one before, “Roll to end” to the end. The scroll bar shows any position. The speed bar is slower to the left and faster to the right.&lt;/li&gt;&lt;li&gt;“Trail of O”, “Trail of A”, “Trail of B” and “Dotted” show the trails.&lt;/li&gt;&lt;li&gt;“Start over” returns to the first screen. Changing the size of the window also returns to the first screen, so switch to full screen before deciding the shape.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;&lt;b&gt;Taking the picture out&lt;/b&gt; (right click on the picture, or a long press on a touch screen)&lt;br&gt;Ctrl+C Copy picture　Ctrl+S Save picture (PNG, SVG, PDF)　Ctrl+P Print&lt;br&gt;F11 Full screen (Esc leaves it)　F1 About this program&lt;/p&gt;&lt;p&gt;%2&lt;br&gt;Free software under the GNU General Public License (GPL), version 3 or later (GPL-3.0-or-later). There is no warranty.&lt;br&gt;&lt;a href="https://www.gnu.org/licenses/gpl-3.0.html"&gt;https://www.gnu.org/licenses/gpl-3.0.html&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message id="CommandLineHelp">
         <source>Usage: korvanto [--help | --version]

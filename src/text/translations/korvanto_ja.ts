@@ -8,11 +8,11 @@
         <translation>扇形を直線にそってすべらないように転がしていきます。</translation>
     </message>
     <message id="Label2">
-        <source>Speed  slow⇔fast</source>
+        <source>Slow ⇔ Fast</source>
         <translation>スピード　遅⇔速</translation>
     </message>
     <message id="Label3">
-        <source>Drag point A to change the shape of the sector.</source>
+        <source>Drag point A to change the sector's shape.</source>
         <translation>点Ａはドラッグし、扇形を変形することができます。</translation>
     </message>
     <message id="Command1">
@@ -40,15 +40,15 @@
         <translation>半円</translation>
     </message>
     <message id="Option1_1">
-        <source>Angle 120°</source>
+        <source>Central angle 120°</source>
         <translation>中心角120°</translation>
     </message>
     <message id="Option1_2">
-        <source>Angle 90°</source>
+        <source>Central angle 90°</source>
         <translation>中心角90°</translation>
     </message>
     <message id="Option1_3">
-        <source>Angle 60°</source>
+        <source>Central angle 60°</source>
         <translation>中心角60°</translation>
     </message>
     <message id="Check1_0">
@@ -136,7 +136,7 @@
         <translation>Copyright (C) 2026 Korvanto 開発者一同</translation>
     </message>
     <message id="AboutText">
-        <source>&lt;h2&gt;Korvanto %1&lt;/h2&gt;&lt;p&gt;A program for learning: it rolls a circular sector along a straight line without slipping, to study how the points O, A and B move.&lt;/p&gt;&lt;p&gt;&lt;b&gt;How to use it&lt;/b&gt;&lt;/p&gt;&lt;ol&gt;&lt;li&gt;Choose a shape from “Semicircle”, “Angle 120°”, “Angle 90°” and “Angle 60°”, or drag point A with the mouse or a finger to change the sector.&lt;/li&gt;&lt;li&gt;“Decide shape” fixes the shape.&lt;/li&gt;&lt;li&gt;“Roll” rolls to the next stop, “Back” back to the one before, “Roll to end” to the end. The scroll bar shows any position. “Speed” is slower to the left and faster to the right.&lt;/li&gt;&lt;li&gt;“Trail of O”, “Trail of A”, “Trail of B” and “Dotted” show the trails.&lt;/li&gt;&lt;li&gt;“Start over” returns to the first screen. Changing the size of the window also returns to the first screen, so switch to full screen before deciding the shape.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;&lt;b&gt;Taking the picture out&lt;/b&gt; (right click on the picture, or a long press on a touch screen)&lt;br&gt;Ctrl+C Copy picture　Ctrl+S Save picture (PNG, SVG, PDF)　Ctrl+P Print&lt;br&gt;F11 Full screen (Esc leaves it)　F1 About this program&lt;/p&gt;&lt;p&gt;%2&lt;br&gt;Free software under the GNU General Public License (GPL), version 3 or later (GPL-3.0-or-later). There is no warranty.&lt;br&gt;&lt;a href="https://www.gnu.org/licenses/gpl-3.0.html"&gt;https://www.gnu.org/licenses/gpl-3.0.html&lt;/a&gt;&lt;/p&gt;</source>
+        <source>&lt;h2&gt;Korvanto %1&lt;/h2&gt;&lt;p&gt;A program for learning: it rolls a circular sector along a straight line without slipping, to study how the points O, A and B move.&lt;/p&gt;&lt;p&gt;&lt;b&gt;How to use it&lt;/b&gt;&lt;/p&gt;&lt;ol&gt;&lt;li&gt;Choose a shape from “Semicircle”, “Central angle 120°”, “Central angle 90°” and “Central angle 60°”, or drag point A with the mouse or a finger to change the sector.&lt;/li&gt;&lt;li&gt;“Decide shape” fixes the shape.&lt;/li&gt;&lt;li&gt;“Roll” rolls to the next stop, “Back” back to the one before, “Roll to end” to the end. The scroll bar shows any position. The speed bar is slower to the left and faster to the right.&lt;/li&gt;&lt;li&gt;“Trail of O”, “Trail of A”, “Trail of B” and “Dotted” show the trails.&lt;/li&gt;&lt;li&gt;“Start over” returns to the first screen. Changing the size of the window also returns to the first screen, so switch to full screen before deciding the shape.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;&lt;b&gt;Taking the picture out&lt;/b&gt; (right click on the picture, or a long press on a touch screen)&lt;br&gt;Ctrl+C Copy picture　Ctrl+S Save picture (PNG, SVG, PDF)　Ctrl+P Print&lt;br&gt;F11 Full screen (Esc leaves it)　F1 About this program&lt;/p&gt;&lt;p&gt;%2&lt;br&gt;Free software under the GNU General Public License (GPL), version 3 or later (GPL-3.0-or-later). There is no warranty.&lt;br&gt;&lt;a href="https://www.gnu.org/licenses/gpl-3.0.html"&gt;https://www.gnu.org/licenses/gpl-3.0.html&lt;/a&gt;&lt;/p&gt;</source>
         <translation>&lt;h2&gt;Korvanto %1&lt;/h2&gt;&lt;p&gt;扇形を直線にそってすべらないように転がし、点O・点A・点Bの動きを調べる学習用のプログラムです。&lt;/p&gt;&lt;p&gt;&lt;b&gt;使い方&lt;/b&gt;&lt;/p&gt;&lt;ol&gt;&lt;li&gt;「半円」「中心角120°」「中心角90°」「中心角60°」から形を選ぶか、点Ａをマウスまたは指でドラッグして扇形を変形します。&lt;/li&gt;&lt;li&gt;「扇形の決定」で形を決めます。&lt;/li&gt;&lt;li&gt;「１回転がす」で次の区切りまで、「１回戻す」で前の区切りまで、「最後まで転がす」で最後まで転がします。スクロールバーで好きな位置を表示できます。「スピード」は左ほど遅く、右ほど速くなります。&lt;/li&gt;&lt;li&gt;「点Oの軌跡」「点Aの軌跡」「点Bの軌跡」「点線表示」で軌跡を表示します。&lt;/li&gt;&lt;li&gt;「初期画面へ」で最初の画面に戻ります。ウィンドウの大きさを変えたときも最初の画面に戻るので、全画面表示は形を決める前に切り替えてください。&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;&lt;b&gt;絵の取り出し&lt;/b&gt;（絵の上で右クリック、タッチ画面では長押し）&lt;br&gt;Ctrl+C 画像をコピー　Ctrl+S 画像を保存（PNG・SVG・PDF）　Ctrl+P 印刷&lt;br&gt;F11 全画面表示（Esc で戻る）　F1 このプログラムについて&lt;/p&gt;&lt;p&gt;%2&lt;br&gt;GNU 一般公衆利用許諾書 (GPL) バージョン 3 またはそれ以降 (GPL-3.0-or-later) のもとで配布する自由ソフトウェアです。保証は一切ありません。&lt;br&gt;&lt;a href="https://www.gnu.org/licenses/gpl-3.0.html"&gt;https://www.gnu.org/licenses/gpl-3.0.html&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message id="CommandLineHelp">
