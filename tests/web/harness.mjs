@@ -17,10 +17,11 @@ export async function launch(extraArgs = []) {
     args: ['--no-sandbox', ...extraArgs] });
 }
 
-// A fresh page at `viewport`, started; `t.after` checks that it stayed quiet.
+// A fresh page at `viewport`, started, in a browser whose languages are `locale`'s (Japanese
+// unless a test asks for another); `t.after` checks that it stayed quiet.
 export async function openPage(browser, t, { viewport = { width: 829, height: 412 },
-  hasTouch = false, initScript = null, wait = true } = {}) {
-  const context = await browser.newContext({ viewport, hasTouch, deviceScaleFactor: 1 });
+  hasTouch = false, initScript = null, wait = true, locale = 'ja-JP' } = {}) {
+  const context = await browser.newContext({ viewport, hasTouch, deviceScaleFactor: 1, locale });
   const page = await context.newPage();
   const trouble = [];
   page.on('console', (m) => { if (m.type() === 'error') trouble.push(`console: ${m.text()}`); });

@@ -409,3 +409,92 @@ test('leaving the page in the middle of a roll raises no error', async (t) => {
   await page.waitForFunction(() => window.korvanto && window.korvanto.started === true);
   assert.equal((await state(page)).mode, 'setup');
 });
+
+// What a language changes on the page: the captions, and the boxes of the controls shown.
+const captionsAndBoxes = (page) => page.evaluate(() => {
+  const shown = [...document.querySelectorAll('#form > *')]
+    .filter((e) => !e.hidden && e.getClientRects().length > 0 && e.id !== 'Label3');
+  return shown.map((e) => {
+    const input = e.querySelector('input');
+    const range = document.createRange();
+    range.selectNodeContents(e);
+    if (input) range.setStartAfter(input);
+    const box = e.getBoundingClientRect();
+    const text = range.getBoundingClientRect();
+    return { id: e.id, caption: e.textContent, box: [box.left, box.top, box.right, box.bottom],
+      // The caption's right end stays inside its box, and the box inside the viewport.
+      whole: text.right <= box.right + 0.5 && box.right <= window.innerWidth };
+  });
+});
+
+// How deep two boxes reach into each other: neighbours share a pixel at most.
+const depth = (a, b) => Math.max(0, Math.min(Math.min(a[2], b[2]) - Math.max(a[0], b[0]),
+  Math.min(a[3], b[3]) - Math.max(a[1], b[1])));
+
+test('in an English browser every caption is English, whole, and covers no other control', async (t) => {
+  const japanese = await openPage(browser, t);
+  const english = await openPage(browser, t, { locale: 'en-US' });
+  assert.equal(await english.$eval('html', (e) => e.lang), 'en');
+  assert.equal(await english.$eval('#Command1', (e) => e.textContent), 'Decide shape');
+  assert.equal(await english.$eval('#HScroll1', (e) => e.getAttribute('aria-label')), 'Step');
+  for (const decide of [false, true]) {
+    if (decide) {
+      for (const page of [japanese, english]) {
+        await click(page, '#Option1_1');
+        await click(page, '#Command1');
+      }
+    }
+    const ja = await captionsAndBoxes(japanese);
+    const en = await captionsAndBoxes(english);
+    assert.deepEqual(en.map((c) => c.id), ja.map((c) => c.id));
+    for (const [i, c] of en.entries()) {
+      if (!c.id.startsWith('HScroll')) assert.notEqual(c.caption, ja[i].caption, c.id);
+      assert.ok(c.whole, `${c.id} "${c.caption}" is cut off`);
+      // Grown only to the right.
+      assert.deepEqual([c.box[0], c.box[1]], [ja[i].box[0], ja[i].box[1]], c.id);
+      for (const [j, d] of en.entries()) {
+        if (j <= i) continue;
+        assert.ok(depth(c.box, d.box) <= depth(ja[i].box, ja[j].box), `${c.id} over ${d.id}`);
+      }
+    }
+  }
+});
+
+test('the menu\'s language overrides the browser\'s, at once, and survives a reload', async (t) => {
+  const page = await openPage(browser, t);
+  await click(page, '#Command1');
+  await click(page, '#Command5');
+  const before = await state(page);
+  // Away from the figure, so that the press moves nothing.
+  await page.click('#picture', { button: 'right', position: { x: 700, y: 250 } });
+  assert.equal(await page.isVisible('#picture-menu'), true);
+  assert.equal(await page.textContent('#picture-menu .title'), '言語 / Language');
+  await page.click('#picture-menu button[lang=en]');
+  await idle(page);
+  assert.equal(await page.isVisible('#picture-menu'), false);
+  assert.equal(await page.$eval('#Command2', (e) => e.textContent), 'Roll to end');
+  assert.equal(await page.$eval('html', (e) => e.lang), 'en');
+  // The lesson stays where it was.
+  const after = await state(page);
+  assert.deepEqual([after.mode, after.step], [before.mode, before.step]);
+
+  await page.reload();
+  await page.waitForFunction(() => window.korvanto && window.korvanto.started === true);
+  assert.equal(await page.$eval('#Command1', (e) => e.textContent), 'Decide shape');
+  await page.click('#picture', { button: 'right', position: { x: 700, y: 250 } });
+  assert.equal(await page.textContent('#picture-menu .title'), 'Language / 言語');
+  assert.equal(await page.$eval('#picture-menu button[lang=en]',
+    (e) => e.getAttribute('aria-checked')), 'true');
+  await page.click('#picture-menu button[lang=ja]');
+  assert.equal(await page.$eval('#Command1', (e) => e.textContent), '扇形の決定');
+});
+
+test('without WebAssembly the message is given in every language', async (t) => {
+  const page = await openPage(browser, t, {
+    wait: false, locale: 'en-US', initScript: () => { delete window.WebAssembly; },
+  });
+  await page.waitForSelector('#no-wasm', { state: 'visible' });
+  const text = await page.textContent('#no-wasm');
+  assert.match(text, /WebAssembly に対応していない/);
+  assert.match(text, /does not support WebAssembly/);
+});

@@ -7,10 +7,12 @@
       typeof createKorvanto !== 'function') {
     document.getElementById('form').hidden = true;
     document.getElementById('picture').hidden = true;
+    language.sayNoWasm();
     document.getElementById('no-wasm').hidden = false;
     return;
   }
   page.init();
+  language.menu.init();
   // What the tests drive and read; nothing in the page depends on it.
   window.korvanto = {
     page,
@@ -32,6 +34,7 @@
   createKorvanto({ page }).then((module) => {
     page.module = module;
     events.module = module;
+    language.start(module);
     const { width, height } = page.viewport();
     events.busy = false;
     events.run(() => module.ccall('korvanto_start', null, ['number', 'number', 'number'],
