@@ -26,7 +26,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's libraries come from shlibdeps; the labels need a Japanese face the libraries don't bring.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk | fonts-ipafont")
-# Qt's own dialogs (saving, printing) in Japanese like the window.
+# Qt's own dialogs (saving, printing) in the window's language.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 
 # The licence, the changelog and the manual page, as Debian places them. Compressed without a
@@ -34,7 +34,7 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 find_program(GZIP gzip REQUIRED)
 set(debian_dir ${CMAKE_CURRENT_LIST_DIR}/debian)
 set(packed_dir ${CMAKE_CURRENT_BINARY_DIR}/packaging)
-foreach(doc changelog korvanto.1)
+foreach(doc changelog korvanto.1 korvanto.ja.1)
   add_custom_command(
     OUTPUT ${packed_dir}/${doc}.gz
     COMMAND ${CMAKE_COMMAND} -E make_directory ${packed_dir}
@@ -42,9 +42,12 @@ foreach(doc changelog korvanto.1)
     DEPENDS ${debian_dir}/${doc}
     COMMENT "Compressing ${doc}")
 endforeach()
-add_custom_target(korvanto_docs ALL DEPENDS ${packed_dir}/changelog.gz ${packed_dir}/korvanto.1.gz)
+add_custom_target(korvanto_docs ALL DEPENDS ${packed_dir}/changelog.gz ${packed_dir}/korvanto.1.gz
+  ${packed_dir}/korvanto.ja.1.gz)
 install(FILES ${debian_dir}/copyright ${packed_dir}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/korvanto)
 install(FILES ${packed_dir}/korvanto.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${packed_dir}/korvanto.ja.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/ja/man1
+        RENAME korvanto.1.gz)
 
 include(CPack)
