@@ -179,6 +179,14 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>korvanto: unexpected argument '%1' (see korvanto --help)</source>
         <translation>korvanto: unexpected argument '%1' (see korvanto --help)</translation>
     </message>
+    <message id="CommandLineNoDisplay">
+        <source>korvanto: cannot open the window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation>korvanto: cannot open the window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)</translation>
+    </message>
+    <message id="CommandLineDisplayFailed">
+        <source>korvanto: cannot open the window: the display could not be opened (%1)</source>
+        <translation>korvanto: cannot open the window: the display could not be opened (%1)</translation>
+    </message>
     <message id="PageNoWasm1">
         <source>This browser does not support WebAssembly, so it cannot show Korvanto.</source>
         <translation>This browser does not support WebAssembly, so it cannot show Korvanto.</translation>

@@ -179,6 +179,14 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>korvanto: unexpected argument '%1' (see korvanto --help)</source>
         <translation>korvanto: 思いがけない引数 '%1' があります (korvanto --help を参照)</translation>
     </message>
+    <message id="CommandLineNoDisplay">
+        <source>korvanto: cannot open the window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation>korvanto: ウィンドウを開けません: 画面がありません (DISPLAY も WAYLAND_DISPLAY も設定されていません)</translation>
+    </message>
+    <message id="CommandLineDisplayFailed">
+        <source>korvanto: cannot open the window: the display could not be opened (%1)</source>
+        <translation>korvanto: ウィンドウを開けません: 画面を開けませんでした (%1)</translation>
+    </message>
     <message id="PageNoWasm1">
         <source>This browser does not support WebAssembly, so it cannot show Korvanto.</source>
         <translation>このブラウザーは WebAssembly に対応していないため、Korvanto を表示できません。</translation>
