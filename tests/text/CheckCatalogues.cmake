@@ -3,10 +3,14 @@
 
 # Fails when a language lacks a text or has one unfinished, as Qt's lrelease counts them, or when
 # the catalogues do not hold the same messages.
-#   cmake -DLRELEASE=... -DTEXT_DIR=<src/text> -DWORK_DIR=... -P CheckCatalogues.cmake
+#   cmake -DLRELEASE=... -DTEXT_DIR=<src/text> [-DTS_DIR=<the .ts files' folder>] -DWORK_DIR=...
+#         -P CheckCatalogues.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${TEXT_DIR}/Catalogue.cmake)
-file(GLOB ts_files ${TEXT_DIR}/translations/*.ts)
+if(NOT TS_DIR)
+  set(TS_DIR ${TEXT_DIR}/translations)
+endif()
+file(GLOB ts_files ${TS_DIR}/*.ts)
 file(MAKE_DIRECTORY ${WORK_DIR})
 foreach(file ${ts_files})
   get_filename_component(name ${file} NAME_WE)
