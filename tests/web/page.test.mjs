@@ -498,3 +498,16 @@ test('without WebAssembly the message is given in every language', async (t) => 
   assert.match(text, /WebAssembly に対応していない/);
   assert.match(text, /does not support WebAssembly/);
 });
+
+test('a finger held still on the picture opens its menu', async (t) => {
+  const page = await openPage(browser, t, { hasTouch: true });
+  const cdp = await page.context().newCDPSession(page);
+  const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+  await touch('touchStart', [{ x: 700, y: 250 }]);
+  await page.waitForSelector('#picture-menu', { state: 'visible', timeout: 3000 });
+  await touch('touchEnd', []);
+  await page.tap('#picture-menu button[lang=en]');
+  assert.equal(await page.$eval('#Label1', (e) => e.textContent),
+    'Roll the sector along the line without slipping.');
+  assert.equal(await page.isVisible('#picture-menu'), false);
+});
