@@ -65,9 +65,8 @@ void SetBackColor(QWidget* widget, QColor color) {
     widget->setAutoFillBackground(true);
 }
 
-QPushButton* MakeButton(QWidget* form, QRect geometry, QColor back) {
+QPushButton* MakeButton(QWidget* form, QColor back) {
     auto* button = new QPushButton(form);
-    button->setGeometry(geometry);
     // Painted flat in the back colour, like a graphical-style button.
     button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid "
                                          "#707070; } QPushButton:pressed { background-color: "
@@ -76,10 +75,8 @@ QPushButton* MakeButton(QWidget* form, QRect geometry, QColor back) {
     return button;
 }
 
-QLabel* MakeLabel(QWidget* form, QPoint topLeft) {
-    auto* label = new QLabel(form);
-    label->move(topLeft);
-    return label;
+QLabel* MakeLabel(QWidget* form) {
+    return new QLabel(form);
 }
 
 QScrollBar* MakeScrollBar(QWidget* form, QRect geometry) {
@@ -103,12 +100,12 @@ FormControls CreateFormControls(QWidget* form, Language language) {
     const QColor paleGreen(192, 255, 192);
     const QColor paleYellow(255, 255, 192);
 
-    c.label1 = MakeLabel(form, {8, 8});
+    c.label1 = MakeLabel(form);
     SetBackColor(c.label1, white);
-    c.command3 = MakeButton(form, {8, 40, 89, 33}, paleGreen);
-    c.command1 = MakeButton(form, {104, 40, 121, 33}, paleGreen);
-    c.command4 = MakeButton(form, {240, 40, 81, 33}, paleYellow);
-    c.label3 = MakeLabel(form, {248, 48});
+    c.command3 = MakeButton(form, paleGreen);
+    c.command1 = MakeButton(form, paleGreen);
+    c.command4 = MakeButton(form, paleYellow);
+    c.label3 = MakeLabel(form);
     // The standard label face colour, not white.
     c.label3->setAutoFillBackground(true);
     c.hScroll1 = MakeScrollBar(form, {320, 40, 281, 33});
@@ -116,8 +113,8 @@ FormControls CreateFormControls(QWidget* form, Language language) {
     c.hScroll1->setSingleStep(1);
     c.hScroll1->setPageStep(1);
     c.hScroll1->setValue(0);
-    c.command5 = MakeButton(form, {600, 40, 89, 33}, paleYellow);
-    c.command2 = MakeButton(form, {696, 40, 121, 33}, paleYellow);
+    c.command5 = MakeButton(form, paleYellow);
+    c.command2 = MakeButton(form, paleYellow);
 
     c.optionGroup = new QButtonGroup(form);
     c.optionGroup->setExclusive(true);
@@ -136,7 +133,7 @@ FormControls CreateFormControls(QWidget* form, Language language) {
         c.check1[i] = check;
     }
 
-    c.label2 = MakeLabel(form, {696, 80});
+    c.label2 = MakeLabel(form);
     SetBackColor(c.label2, white);
     c.hScroll2 = MakeScrollBar(form, {696, 96, 121, 17});
     // 30 at the left end, 0 at the right: moving right shortens the pause.
@@ -180,7 +177,7 @@ namespace {
 
 enum class Face { Gothic, Mincho };
 
-// A control with a caption: where the caption goes, in which face and size. Buttons, option
+// A control with a caption: its place, and the caption's face and size. Buttons, option
 // buttons and check boxes have their box; labels size themselves from their top-left corner.
 struct Captioned {
     QWidget* widget;
@@ -248,6 +245,7 @@ void ShowCaptions(FormControls& c, Language language) {
         const QString caption = QtText(language, control.text);
         const QFont font = CaptionFont(language, control.face, control.points);
         if (auto* label = qobject_cast<QLabel*>(control.widget)) {
+            label->move(control.box.topLeft());
             label->setText(caption);
             label->setFont(HoldingFont(font, caption));
             label->adjustSize();  // sizes itself to its caption

@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QSettings>
 #include <QTranslator>
+#include <memory>
 #include <string>
 #include <vector>
 

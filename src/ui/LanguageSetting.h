@@ -14,8 +14,9 @@ Language StartingLanguage();
 // Keeps the learner's choice for the next start.
 void KeepLanguage(Language language);
 
-// The language of the command line: as the window's, but English where the system asks for no
-// language the catalogue has (the C locale's messages are English, and scripts read them).
+// The language of the command line: the system's, as for the window (the menu's choice is the
+// window's own), but English where the system asks for no language the catalogue has: the C
+// locale's messages are English, and scripts read them.
 Language CommandLineLanguage();
 
 // Qt's own dialogs (files, printing) speak `language` too, where Qt's translations are
