@@ -32,14 +32,19 @@ PictureMenu::PictureMenu(QWidget* window, const PictureLog& log, const RasterSur
       export_(log, surface),
       menu_(new QMenu(window)),
       language_(language) {
-    copy_ = AddAction(QKeySequence(Qt::CTRL | Qt::Key_C), &PictureMenu::CopyPicture);
-    save_ = AddAction(QKeySequence(Qt::CTRL | Qt::Key_S), &PictureMenu::SavePicture);
-    print_ = AddAction(QKeySequence(Qt::CTRL | Qt::Key_P), &PictureMenu::PrintPicture);
+    copy_ = AddAction(QtText(language, TextId::MenuCopy), QKeySequence(Qt::CTRL | Qt::Key_C),
+                      &PictureMenu::CopyPicture);
+    save_ = AddAction(QtText(language, TextId::MenuSave), QKeySequence(Qt::CTRL | Qt::Key_S),
+                      &PictureMenu::SavePicture);
+    print_ = AddAction(QtText(language, TextId::MenuPrint), QKeySequence(Qt::CTRL | Qt::Key_P),
+                       &PictureMenu::PrintPicture);
     menu_->addSeparator();
-    fullScreen_ = AddAction(QKeySequence(Qt::Key_F11), &PictureMenu::ToggleFullScreen);
+    fullScreen_ = AddAction(QtText(language, TextId::MenuFullScreen), QKeySequence(Qt::Key_F11),
+                            &PictureMenu::ToggleFullScreen);
     fullScreen_->setCheckable(true);
     menu_->addSeparator();
-    about_ = AddAction(QKeySequence(Qt::Key_F1), &PictureMenu::ShowAbout);
+    about_ = AddAction(QtText(language, TextId::MenuAbout), QKeySequence(Qt::Key_F1),
+                       &PictureMenu::ShowAbout);
 
     // The languages, each named in its own, so that anyone finds their own.
     languageMenu_ = menu_->addMenu(QString());
@@ -93,8 +98,9 @@ QAction* PictureMenu::languageAction(Language language) const {
     return languages_->actions().at(language.index());
 }
 
-QAction* PictureMenu::AddAction(QKeySequence key, void (PictureMenu::*command)()) {
-    auto* action = new QAction(this);
+QAction* PictureMenu::AddAction(const QString& text, QKeySequence key,
+                                void (PictureMenu::*command)()) {
+    auto* action = new QAction(text, this);
     action->setShortcut(key);
     connect(action, &QAction::triggered, this, [this, command] { (this->*command)(); });
     window_->addAction(action);

@@ -57,7 +57,7 @@ class PictureMenu final : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    QAction* AddAction(QKeySequence key, void (PictureMenu::*command)());
+    QAction* AddAction(const QString& text, QKeySequence key, void (PictureMenu::*command)());
     bool OverPicture(QPoint position) const;
     void ShowMenu(QPoint globalPosition);
     void FollowWindowState();
