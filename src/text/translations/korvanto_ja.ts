@@ -177,7 +177,7 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message id="CommandLineUnexpected">
         <source>korvanto: unexpected argument '%1' (see korvanto --help)</source>
-        <translation>korvanto: 思いがけない引数 '%1' があります (korvanto --help を参照)</translation>
+        <translation>korvanto: 不明な引数 '%1' です (korvanto --help を参照してください)</translation>
     </message>
     <message id="CommandLineNoDisplay">
         <source>korvanto: cannot open the window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
