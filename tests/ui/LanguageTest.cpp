@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Korvanto developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <QLineEdit>
 #include <QSettings>
+#include <QTimer>
 
 #include "ui/AboutDialog.h"
 #include "ui/LanguageFixture.h"
@@ -46,14 +48,13 @@ TEST_F(LanguageTest, ChangingTheLanguageRedrawsTheCaptionsAndKeepsTheLesson) {
     Click(c().option1[2]);
     Click(c().command1);
     c().hScroll1->setValue(200);
-    const FigureState before = state();
     const QImage picture = form->surface().visiblePicture();
     const QSize size = form->size();
 
     form->setLanguage(kEnglish);
     EXPECT_EQ(Caption(c().command2), QtText(kEnglish, TextId::Command2));
     EXPECT_EQ(form->size(), size);
-    EXPECT_EQ(state().step, before.step);
+    EXPECT_EQ(c().text1->text(), QStringLiteral("200"));
     EXPECT_EQ(form->isPlaying(), false);
     EXPECT_EQ(c().hScroll1->value(), 200);
     EXPECT_TRUE(c().command2->isVisible());
@@ -62,6 +63,25 @@ TEST_F(LanguageTest, ChangingTheLanguageRedrawsTheCaptionsAndKeepsTheLesson) {
     form->setLanguage(kJapanese);
     ExpectCaptionsIn(kJapanese);
     EXPECT_EQ(Geometries(), japanese);
+}
+
+TEST_F(LanguageTest, ChangingTheLanguageInTheMiddleOfARollLetsItGoOn) {
+    Click(c().option1[2]);
+    Click(c().command1);
+    c().hScroll2->setValue(0);
+    bool changedWhilePlaying = false;
+    QTimer::singleShot(5, form.get(), [&] {
+        changedWhilePlaying = form->isPlaying();
+        form->pictureMenu()->languageAction(kEnglish)->trigger();
+    });
+    c().hScroll2->setValue(10);
+    Click(c().command2);  // returns when the roll has ended
+    EXPECT_TRUE(changedWhilePlaying);
+    EXPECT_FALSE(form->isPlaying());
+    EXPECT_EQ(c().hScroll1->value(), 360);
+    EXPECT_EQ(c().text1->text(), QStringLiteral("360"));
+    EXPECT_EQ(Caption(c().command2), QtText(kEnglish, TextId::Command2));
+    EXPECT_TRUE(c().command2->isVisible());
 }
 
 TEST_F(LanguageTest, TheAboutBoxFollowsTheLanguageWhileOpen) {
