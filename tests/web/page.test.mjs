@@ -487,6 +487,11 @@ test('the menu\'s language overrides the browser\'s, at once, and survives a rel
     (e) => e.getAttribute('aria-checked')), 'true');
   await page.click('#picture-menu button[lang=ja]');
   assert.equal(await page.$eval('#Command1', (e) => e.textContent), '扇形の決定');
+  // From the keyboard: Shift+F10 opens the menu, Escape closes it.
+  await page.keyboard.press('Shift+F10');
+  assert.equal(await page.isVisible('#picture-menu'), true);
+  await page.keyboard.press('Escape');
+  assert.equal(await page.isVisible('#picture-menu'), false);
 });
 
 test('without WebAssembly the message is given in every language', async (t) => {

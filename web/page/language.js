@@ -115,9 +115,15 @@ const language = {
       document.addEventListener('pointerdown', (event) => {
         if (!this.box.hidden && !this.box.contains(event.target)) this.close();
       }, true);
+      // From the keyboard too: the menu key or Shift+F10, wherever the focus is.
       document.addEventListener('keydown', (event) => {
         if (event.key === 'Escape') this.close();
+        if (event.key === 'ContextMenu' || (event.shiftKey && event.key === 'F10')) {
+          event.preventDefault();
+          this.open(window.innerWidth / 2, window.innerHeight / 2);
+        }
       });
+      this.box.addEventListener('contextmenu', (event) => event.preventDefault());
     },
     update() {
       if (!this.box) return;
