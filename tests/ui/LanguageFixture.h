@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <limits>
@@ -32,6 +33,12 @@ inline QString Caption(const QWidget* control) {
 // A shown window, with what a language changes in it: captions, menu entries, layout.
 class LanguageFixture : public WindowFixture {
   protected:
+    // A choice made in the menu stays with the test that made it.
+    ~LanguageFixture() override {
+        QSettings(QStringLiteral("korvanto"), QStringLiteral("korvanto"))
+            .remove(QStringLiteral("language"));
+    }
+
     // Every control with a caption, with the text it should show.
     std::vector<std::pair<QWidget*, TextId>> Captioned() const {
         std::vector<std::pair<QWidget*, TextId>> list{
