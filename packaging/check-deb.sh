@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Korvanto developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Debian package, installs it with apt-get, starts the installed program on a private
+# Builds the Debian package from the source package in debian/, installs it with apt-get, starts the installed program on a private
 # X server and checks that its window appears and is drawn. Meant for a fresh Debian 12 machine,
 # as root or with sudo. The package stays installed; the screenshot and logs are left in
 # build/check-deb/. Exits 0 when every step passed.
@@ -22,19 +22,17 @@ sudo=()
 if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
 
 # --- tools -------------------------------------------------------------------------------------
-mapfile -t packages < <(sed -e 's/#.*//' tools/packages.txt | tr -s ' ' '\n' | sed '/^$/d')
+mapfile -t packages < <(tools/packages.sh toolchain build run)
 ((${#packages[@]})) || die "could not read the package list from tools/packages.txt"
-tools/install-missing.sh "${packages[@]}" x11-utils imagemagick ||
-  die "could not install the tools it needs"
+tools/install-missing.sh "${packages[@]}" dpkg-dev debhelper desktop-file-utils appstream \
+  xvfb xauth x11-utils imagemagick || die "could not install the tools it needs"
 
 # --- the package -------------------------------------------------------------------------------
 rm -rf "$work"
 mkdir -p "$work"
 say "building the package in $build"
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVANTO_BUILD_TESTS=OFF \
-  >"$work/configure.log" 2>&1 || die "cmake configure failed; see $work/configure.log"
-cmake --build "$build" >"$work/build.log" 2>&1 || die "the build failed; see $work/build.log"
-(cd "$build" && cpack -G DEB) >"$work/cpack.log" 2>&1 || die "cpack failed; see $work/cpack.log"
+packaging/build-deb.sh "$build" >"$work/build.log" 2>&1 ||
+  die "dpkg-buildpackage failed; see $work/build.log"
 
 arch=$(dpkg --print-architecture)
 shopt -s nullglob

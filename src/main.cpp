@@ -14,9 +14,9 @@
 #include "ui/LanguageSetting.h"
 
 int main(int argc, char* argv[]) {
-    // Before QApplication: --help and --version must work without a display. The streams are
-    // made only when there are arguments: the standard ones cost a third of a megabyte of
-    // memory at every start.
+    // Before QApplication: --help and --version must work without a display, and Qt's own
+    // options stay in argv for it. The streams are made only when there are arguments: the
+    // standard ones cost a third of a megabyte of memory at every start.
     if (argc > 1) {
         std::ostringstream out;
         std::ostringstream err;
@@ -28,6 +28,8 @@ int main(int argc, char* argv[]) {
             return *status;
         }
     }
+    // Read before QApplication takes Qt's options out of argv.
+    const bool styleChosen = korvanto::ChoosesStyle(argc, argv);
     korvanto::DisplayFailureGuard displayGuard;
     QApplication app(argc, argv);
     displayGuard.release();
@@ -35,7 +37,10 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationDisplayName(QStringLiteral("Korvanto"));
     // Lets Wayland compositors match the window to its launcher.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.korvanto.Korvanto"));
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The same look on every desktop, unless the command line asks for another.
+    if (!styleChosen) {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    }
     korvanto::InstallJapaneseFontSubstitutes();
 
     // On the stack, never deleted on close: play loops may still be unwinding through it.

@@ -35,7 +35,16 @@ std::uint64_t HashOf(const DrawCall& call) {
 
 std::vector<PixelRect> ChangedFootprints(const std::vector<DrawCall>& shown,
                                          const std::vector<DrawCall>& wanted) {
-    std::vector<PixelRect> changed;
+    std::vector<PixelRect> footprints;
+    for (const DrawCall* call : ChangedCalls(shown, wanted)) {
+        footprints.push_back(call->footprint);
+    }
+    return footprints;
+}
+
+std::vector<const DrawCall*> ChangedCalls(const std::vector<DrawCall>& shown,
+                                          const std::vector<DrawCall>& wanted) {
+    std::vector<const DrawCall*> changed;
     const std::size_t common = static_cast<std::size_t>(
         std::mismatch(shown.begin(), shown.end(), wanted.begin(), wanted.end(),
                       [](const DrawCall& a, const DrawCall& b) { return a.SameDrawing(b); })
@@ -44,7 +53,7 @@ std::vector<PixelRect> ChangedFootprints(const std::vector<DrawCall>& shown,
     if (common == wanted.size()) {
         // Only calls dropped from the end, as by a clear: nothing to pair.
         for (std::size_t i = common; i < shown.size(); ++i) {
-            changed.push_back(shown[i].footprint);
+            changed.push_back(&shown[i]);
         }
         return changed;
     }
@@ -72,12 +81,12 @@ std::vector<PixelRect> ChangedFootprints(const std::vector<DrawCall>& shown,
             }
         }
         if (!found) {
-            changed.push_back(wanted[k].footprint);
+            changed.push_back(&wanted[k]);
         }
     }
     for (std::size_t i = common; i < shown.size(); ++i) {
         if (!paired[i]) {
-            changed.push_back(shown[i].footprint);
+            changed.push_back(&shown[i]);
         }
     }
     return changed;

@@ -17,4 +17,8 @@ namespace korvanto {
 std::vector<PixelRect> ChangedFootprints(const std::vector<DrawCall>& shown,
                                          const std::vector<DrawCall>& wanted);
 
+// The same calls themselves, in the same order: those of `wanted` first, then those of `shown`.
+std::vector<const DrawCall*> ChangedCalls(const std::vector<DrawCall>& shown,
+                                          const std::vector<DrawCall>& wanted);
+
 }  // namespace korvanto

@@ -9,14 +9,11 @@
 #include <limits>
 #include <numbers>
 
+#include "pixels/PixelColor.h"
+
 namespace korvanto {
 
 namespace {
-
-constexpr std::uint32_t Opaque(int r, int g, int b) {
-    return 0xff000000u | (static_cast<std::uint32_t>(r & 0xff) << 16) |
-           (static_cast<std::uint32_t>(g & 0xff) << 8) | static_cast<std::uint32_t>(b & 0xff);
-}
 
 constexpr int Red(std::uint32_t pixel) {
     return static_cast<int>((pixel >> 16) & 0xff);
@@ -31,19 +28,63 @@ constexpr int Alpha(std::uint32_t pixel) {
     return static_cast<int>(pixel >> 24);
 }
 
-// Blends `color` over the pixel by the coverage `amount` (full at 1, none at 0 or below).
+// Blends `color`, already in the picture's channel order, over the pixel by the coverage
+// `amount` (full at 1, none at 0 or below).
 inline void Cover(std::uint32_t& pixel, Color color, double amount) {
     if (amount <= 0.0) {
         return;
     }
     if (amount >= 1.0) {
-        pixel = Opaque(color.r, color.g, color.b);
+        pixel = OpaqueWord(color.r, color.g, color.b);
         return;
     }
     const int a = static_cast<int>(amount * 256.0);
     const auto mix = [a](int top, int bottom) { return (top * a + bottom * (256 - a)) >> 8; };
-    pixel = Opaque(mix(color.r, Red(pixel)), mix(color.g, Green(pixel)), mix(color.b, Blue(pixel)));
+    pixel =
+        OpaqueWord(mix(color.r, Red(pixel)), mix(color.g, Green(pixel)), mix(color.b, Blue(pixel)));
 }
+
+// x * a / 255, rounded as Qt's raster engine rounds it.
+constexpr int MultiplyBy255ths(int x, int a) {
+    const int t = x * a;
+    return (t + (t >> 8) + 0x80) >> 8;
+}
+
+// Blends as Qt's raster engine blends a solid colour by a coverage `alpha` of 255: the colour's
+// share and the pixel's share, each rounded.
+inline void CoverBy255ths(std::uint32_t& pixel, Color color, int alpha) {
+    if (alpha >= 255) {
+        pixel = OpaqueWord(color.r, color.g, color.b);
+        return;
+    }
+    const auto mix = [alpha](int top, int bottom) {
+        return MultiplyBy255ths(top, alpha) + MultiplyBy255ths(bottom, 255 - alpha);
+    };
+    pixel =
+        OpaqueWord(mix(color.r, Red(pixel)), mix(color.g, Green(pixel)), mix(color.b, Blue(pixel)));
+}
+
+// Edges are placed to 1/64 of a pixel, as the raster engine places an outline.
+constexpr int kEdgeSteps = 64;
+
+// The edges from `from` to `to` in 1/64 pixels, kept within a pixel of [first, end).
+struct Span {
+    long from;
+    long to;
+
+    static Span Of(double from, double to, int first, int end) {
+        const auto place = [&](double v) {
+            return std::lround(std::clamp(v, first - 1.0, end + 1.0) * kEdgeSteps);
+        };
+        return {place(from), place(to)};
+    }
+    // How much of pixel i it covers, in 1/64.
+    int Over(int i) const {
+        const long lo = std::max(from, static_cast<long>(i) * kEdgeSteps);
+        const long hi = std::min(to, static_cast<long>(i + 1) * kEdgeSteps);
+        return hi > lo ? static_cast<int>(hi - lo) : 0;
+    }
+};
 
 // Rows from `top` to `bottom` (continuous), clipped; both ends included.
 struct RowRange {
@@ -94,6 +135,7 @@ bool Narrow(double a, double b, double lo, double hi, double& from, double& to) 
 void FillDisc(const PixelView& image, PixelPoint centre, double radius, Color color,
               PixelRect clip) {
     clip = clip.Intersected(image.Bounds());
+    color = InChannelOrder(color, image.order);
     const double reach = radius + 0.5;
     const RowRange rows = Rows(centre.y - reach, centre.y + reach, clip);
     for (int y = rows.first; y <= rows.last; ++y) {
@@ -123,6 +165,7 @@ void StrokeSegment(const PixelView& image, PixelPoint p, PixelPoint q, double wi
         FillDisc(image, p, width / 2.0, color, clip);
         return;
     }
+    color = InChannelOrder(color, image.order);
     const double ux = dx / length;  // along the segment
     const double uy = dy0 / length;
     const RowRange rows = Rows(std::min(p.y, q.y) - reach, std::max(p.y, q.y) + reach, clip);
@@ -171,6 +214,7 @@ void FillMask(const PixelView& image, const ConstPixelView& mask, int left, int 
     const PixelRect area =
         PixelRect{left, top, left + mask.width, top + mask.height}.Intersected(clip).Intersected(
             image.Bounds());
+    color = InChannelOrder(color, image.order);
     for (int y = area.top; y < area.bottom; ++y) {
         std::uint32_t* row = image.Row(y);
         const std::uint32_t* coverage = mask.Row(y - top);
@@ -186,6 +230,7 @@ void FillMask(const PixelView& image, const ConstPixelView& mask, int left, int 
 void StrokeArc(const PixelView& image, PixelPoint centre, double radius, double startDegrees,
                double spanDegrees, double width, Color color, PixelRect clip) {
     clip = clip.Intersected(image.Bounds());
+    color = InChannelOrder(color, image.order);
     const double reach = width / 2.0 + 0.5;
     const double outer = radius + reach;
     const double inner = radius - reach;
@@ -237,6 +282,58 @@ void StrokeArc(const PixelView& image, PixelPoint centre, double radius, double 
             cover(holeTo, to);
         } else {
             cover(from, to);
+        }
+    }
+}
+
+void FillRect(const PixelView& image, double left, double top, double right, double bottom,
+              Color color, PixelRect clip) {
+    clip = clip.Intersected(image.Bounds())
+               .Intersected({static_cast<int>(std::floor(std::clamp(left, -1e9, 1e9))),
+                             static_cast<int>(std::floor(std::clamp(top, -1e9, 1e9))),
+                             static_cast<int>(std::ceil(std::clamp(right, -1e9, 1e9))),
+                             static_cast<int>(std::ceil(std::clamp(bottom, -1e9, 1e9)))});
+    if (clip.isEmpty()) {
+        return;
+    }
+    color = InChannelOrder(color, image.order);
+    const Span across = Span::Of(left, right, clip.left, clip.right);
+    const Span down = Span::Of(top, bottom, clip.top, clip.bottom);
+    // Columns wholly inside, between the partly covered ones at either end.
+    int inFrom = clip.left;
+    while (inFrom < clip.right && across.Over(inFrom) < kEdgeSteps) {
+        ++inFrom;
+    }
+    int inTo = clip.right;
+    while (inTo > inFrom && across.Over(inTo - 1) < kEdgeSteps) {
+        --inTo;
+    }
+    const std::uint32_t solid = OpaqueWord(color.r, color.g, color.b);
+    for (int y = clip.top; y < clip.bottom; ++y) {
+        const int rowCover = down.Over(y);
+        if (rowCover == 0) {
+            continue;
+        }
+        std::uint32_t* row = image.Row(y);
+        const auto cover = [&](int x) {
+            // The pixel's share of the box, of 256 rounded up, as the engine's area coverage.
+            const int share = (across.Over(x) * rowCover + 15) / 16;
+            if (share > 0) {
+                CoverBy255ths(row[x], color, share);
+            }
+        };
+        for (int x = clip.left; x < inFrom; ++x) {
+            cover(x);
+        }
+        if (rowCover == kEdgeSteps) {
+            std::fill(row + inFrom, row + inTo, solid);
+        } else {
+            for (int x = inFrom; x < inTo; ++x) {
+                cover(x);
+            }
+        }
+        for (int x = std::max(inTo, inFrom); x < clip.right; ++x) {
+            cover(x);
         }
     }
 }

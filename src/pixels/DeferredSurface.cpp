@@ -4,10 +4,13 @@
 #include "pixels/DeferredSurface.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "pixels/ChangedFootprints.h"
 #include "pixels/DisjointRects.h"
+#include "pixels/PixelColor.h"
+#include "pixels/StrokeArea.h"
 
 namespace korvanto {
 
@@ -23,6 +26,36 @@ void DeferredSurface::SetPixels(int logicalWidth, int logicalHeight, double devi
     blank_ = true;
     ForgetCalls();
     DamageEverything();
+}
+
+void DeferredSurface::Fill(Picture picture, Color color) {
+    const PixelView pixels = Pixels(picture);
+    const std::uint32_t word = OpaqueWord(color, pixels.order);
+    if (pixels.stride == pixels.width) {
+        std::fill_n(pixels.pixels, static_cast<std::size_t>(pixels.width) * pixels.height, word);
+        return;
+    }
+    for (int y = 0; y < pixels.height; ++y) {
+        std::fill_n(pixels.Row(y), pixels.width, word);
+    }
+}
+
+void DeferredSurface::RestoreFromLayer(const PixelRect& rect) {
+    const PixelView from = Pixels(Picture::Persistent);
+    const PixelView to = Pixels(Picture::Visible);
+    const std::size_t rowBytes = static_cast<std::size_t>(rect.width()) * sizeof(std::uint32_t);
+    for (int y = rect.top; y < rect.bottom; ++y) {
+        std::memcpy(to.Row(y) + rect.left, from.Row(y) + rect.left, rowBytes);
+    }
+}
+
+void DeferredSurface::DrawOn(Picture picture, const DrawCall& call, const PixelRect& clip) {
+    const PixelView pixels = Pixels(picture);
+    if (call.kind == DrawCall::Kind::Text) {
+        RasteriseText(pixels, view_, call, MaskOf(call), clip);
+    } else {
+        RasteriseCall(pixels, view_, call, boxEdges_, clip);
+    }
 }
 
 void DeferredSurface::ForgetCalls() {
@@ -89,9 +122,17 @@ void DeferredSurface::SetPenWidth(int pixels) {
 }
 
 std::vector<PixelRect> DeferredSurface::TakeDeviceDamage() {
-    std::vector<PixelRect> damage = MergeIntoDisjoint(std::move(damage_));
+    if (damage_.size() <= 1 || damageDisjoint_) {
+        damageDisjoint_ = false;
+        return std::exchange(damage_, {});
+    }
+    // Regions of one bringing up to date are disjoint already; those of several may overlap.
+    tiles_.Reset(view_.DeviceBounds());
+    for (const PixelRect& rect : damage_) {
+        tiles_.Add(rect);
+    }
     damage_.clear();
-    return damage;
+    return tiles_.Regions();
 }
 
 bool DeferredSurface::DamagedEverywhere() const {
@@ -100,12 +141,14 @@ bool DeferredSurface::DamagedEverywhere() const {
 
 void DeferredSurface::AddDamage(const PixelRect& rect) {
     if (!rect.isEmpty() && !DamagedEverywhere()) {
+        damageDisjoint_ = false;
         damage_.push_back(rect);
     }
 }
 
 void DeferredSurface::DamageEverything() {
     damage_.assign(1, view_.DeviceBounds());
+    damageDisjoint_ = false;
 }
 
 void DeferredSurface::Add(DrawCall call) {
@@ -141,23 +184,45 @@ void DeferredSurface::BringUpToDate() {
         return;
     }
     state_ = State::UpToDate;
-    std::vector<PixelRect> changed = ChangedFootprints(shown_, pending_);
+    const PixelRect bounds = view_.DeviceBounds();
+    std::vector<PixelRect> regions;
+    const std::vector<const DrawCall*> changed = ChangedCalls(shown_, pending_);
+    if (changed.size() >= pending_.size()) {
+        // Most of the picture changes, as after a clear or a jump: the merged footprints cost
+        // less to find than the strokes' tiles, and most of it is redrawn either way.
+        std::vector<PixelRect> footprints;
+        footprints.reserve(changed.size());
+        for (const DrawCall* call : changed) {
+            footprints.push_back(call->footprint);
+        }
+        regions = MergeIntoDisjoint(std::move(footprints));
+    } else {
+        tiles_.Reset(bounds);
+        for (const DrawCall* call : changed) {
+            areas_.clear();
+            AddStrokeArea(*call, view_, areas_);
+            for (const PixelRect& area : areas_) {
+                tiles_.Add(area);
+            }
+        }
+        regions = tiles_.Regions();
+    }
     shown_ = pending_;
-    if (changed.empty()) {
+    if (regions.empty()) {
         return;
     }
 
-    const PixelRect bounds = view_.DeviceBounds();
-    std::vector<PixelRect> regions = MergeIntoDisjoint(std::move(changed));
     if (TotalArea(regions) * kWholeRedrawShare > bounds.area()) {
         regions.assign(1, bounds);
     }
     // The regions are disjoint and each is drawn only inside itself, so restoring them all first
     // gives the same pixels as restoring and drawing one after another.
+    const bool firstDamage = damage_.empty();
     for (const PixelRect& region : regions) {
         RestoreFromLayer(region);
         AddDamage(region);
     }
+    damageDisjoint_ = firstDamage;
     for (const PixelRect& region : regions) {
         for (const DrawCall& call : pending_) {
             if (call.footprint.Intersects(region)) {

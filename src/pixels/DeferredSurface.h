@@ -8,6 +8,9 @@
 
 #include "pixels/DrawCall.h"
 #include "pixels/PixelRect.h"
+#include "pixels/PixelView.h"
+#include "pixels/RasteriseCall.h"
+#include "pixels/StrokeArea.h"
 #include "pixels/ViewMapping.h"
 #include "scene/DrawingSurface.h"
 
@@ -23,7 +26,8 @@ namespace korvanto {
 // same calls in the same order either way, so the picture is exactly the one that drawing every
 // call at once gives.
 //
-// A surface built on this one owns the pixels and does the pixel work through the hooks below.
+// Every pixel is drawn here, by the coverage rasteriser. A surface built on this one only holds
+// the pixels and renders and measures the labels' text, through the hooks below.
 class DeferredSurface : public DrawingSurface {
   public:
     enum class Redraw {
@@ -61,7 +65,8 @@ class DeferredSurface : public DrawingSurface {
   protected:
     enum class Picture { Persistent, Visible };
 
-    explicit DeferredSurface(Redraw redraw = Redraw::Changes) : redraw_(redraw) {}
+    explicit DeferredSurface(Redraw redraw = Redraw::Changes, BoxEdges boxEdges = BoxEdges::Blended)
+        : redraw_(redraw), boxEdges_(boxEdges) {}
 
     // The pictures are made anew for these pixels: no call is shown, all of it is damage. The
     // surface then makes them, filled with background().
@@ -71,17 +76,22 @@ class DeferredSurface : public DrawingSurface {
     const std::string& fontName() const { return fontName_; }
     double fontPoints() const { return fontPoints_; }
 
-    // The pixel work, in device pixels.
-    virtual void Fill(Picture picture, Color color) = 0;
-    // Copies the rectangle of the persistent layer onto the visible picture.
-    virtual void RestoreFromLayer(const PixelRect& rect) = 0;
-    // Paints the call, changing no pixel outside `clip`.
-    virtual void DrawOn(Picture picture, const DrawCall& call, const PixelRect& clip) = 0;
-    // After a run of DrawOn(), before the pictures are filled, restored or read.
-    virtual void EndDrawing() {}
+    // The pixels of a picture, of the size of mapping().DeviceBounds().
+    virtual PixelView Pixels(Picture picture) = 0;
+    // The coverage of a text call, kept by the surface for as long as the pictures' pixels.
+    virtual LabelMask MaskOf(const DrawCall& call) = 0;
     // In the current font.
     virtual TextMeasurement MeasureText(const std::string& text) = 0;
     virtual void FontChanged() {}
+
+    // The pixel work, in device pixels, on Pixels(); virtual only so that a test can watch it.
+    virtual void Fill(Picture picture, Color color);
+    // Copies the rectangle of the persistent layer onto the visible picture.
+    virtual void RestoreFromLayer(const PixelRect& rect);
+    // Paints the call, changing no pixel outside `clip`.
+    virtual void DrawOn(Picture picture, const DrawCall& call, const PixelRect& clip);
+    // After a run of DrawOn().
+    virtual void EndDrawing() {}
 
   private:
     // How the visible picture relates to the calls since the last clear.
@@ -104,6 +114,7 @@ class DeferredSurface : public DrawingSurface {
     bool DamagedEverywhere() const;
 
     Redraw redraw_;
+    BoxEdges boxEdges_;
     ViewMapping view_;
     // Both pictures hold the background colour alone: wiping them again changes no pixel, and
     // start-up and every reset wipe them more than once before drawing.
@@ -113,6 +124,9 @@ class DeferredSurface : public DrawingSurface {
     std::vector<DrawCall> shown_;
     std::vector<DrawCall> pending_;
     std::vector<PixelRect> damage_;  // device pixels; the whole picture once it all changed
+    bool damageDisjoint_ = false;    // `damage_` is the regions of one bringing up to date
+    TileCover tiles_;                // kept for its storage
+    std::vector<PixelRect> areas_;
 
     int penWidth_ = 1;
     bool persistentMode_ = false;

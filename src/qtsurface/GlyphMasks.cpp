@@ -6,19 +6,10 @@
 #include <QPainter>
 #include <QRectF>
 
+#include "pixels/RasteriseCall.h"
 #include "qtsurface/QtPixels.h"
 
 namespace korvanto {
-
-namespace {
-
-// Fonts are sized as on a 96 dpi screen whatever the picture's ratio.
-constexpr int kDotsPerMeterAt96Dpi = 3780;
-
-// Anti-aliasing reaches a little beyond the measured ink.
-constexpr int kMaskMargin = 2;
-
-}  // namespace
 
 QFont FontOf(const std::string& name, double points) {
     QFont font;
@@ -37,13 +28,13 @@ const GlyphMasks::Mask& GlyphMasks::MaskOf(const DrawCall& call) {
     if (found != masks_.end()) {
         return found->second;
     }
-    const QRectF area = QRectF(ToQRect(call.textBounds))
-                            .adjusted(-kMaskMargin, -kMaskMargin, kMaskMargin, kMaskMargin);
+    const QRectF area =
+        QRectF(ToQRect(call.textBounds))
+            .adjusted(-kLabelMaskMargin, -kLabelMaskMargin, kLabelMaskMargin, kLabelMaskMargin);
     QImage coverage(QSizeF(area.size() * devicePixelRatio_).toSize(),
                     QImage::Format_ARGB32_Premultiplied);
     coverage.setDevicePixelRatio(devicePixelRatio_);
-    coverage.setDotsPerMeterX(kDotsPerMeterAt96Dpi);
-    coverage.setDotsPerMeterY(kDotsPerMeterAt96Dpi);
+    SetTextResolution(coverage);
     coverage.fill(Qt::transparent);
     {
         QPainter painter(&coverage);

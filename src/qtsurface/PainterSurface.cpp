@@ -8,24 +8,19 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
-#include <numbers>
 
+#include "pixels/DrawCall.h"
 #include "qtsurface/QtPixels.h"
 
 namespace korvanto {
 
 namespace {
 
-QColor ToQColor(Color c) {
-    return QColor(c.r, c.g, c.b);
-}
-
 // Fonts are sized and measured as on the window's 96 dpi pictures, whatever the device.
 const QImage& At96Dpi() {
     static const QImage image = [] {
         QImage i(1, 1, QImage::Format_RGB32);
-        i.setDotsPerMeterX(3780);
-        i.setDotsPerMeterY(3780);
+        SetTextResolution(i);
         return i;
     }();
     return image;
@@ -83,19 +78,14 @@ void PainterSurface::FillBox(float x1, float y1, float x2, float y2, Color color
 
 void PainterSurface::DrawArc(float cx, float cy, float radius, Color color, float start,
                              float end) {
-    const QPointF centre = WorldToPixel(cx, cy);
-    const double r = std::abs(radius * view_.PixelsPerUnit());
-    const QRectF bounds(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
-    constexpr double kTwoPi = 2 * std::numbers::pi;
-    double span = static_cast<double>(end) - start;
-    if (span < 0) {
-        span += kTwoPi;
-    }
-    constexpr double kDegrees = 180 / std::numbers::pi;
+    // The same arc as the window's: its centre, radius and angles as the call records them.
+    const DrawCall call = ArcCall(view_, {cx, cy}, radius, start, end, penWidth_, color);
+    const double r = std::abs(call.radius);
+    const QRectF bounds(call.p1.x - r, call.p1.y - r, 2 * r, 2 * r);
     // Qt's angles run counter-clockwise on the screen, the same sense as the y-up world.
     QPainterPath arc;
-    arc.arcMoveTo(bounds, start * kDegrees);
-    arc.arcTo(bounds, start * kDegrees, span * kDegrees);
+    arc.arcMoveTo(bounds, call.startDegrees);
+    arc.arcTo(bounds, call.startDegrees, call.spanDegrees);
     painter_.setPen(QPen(ToQColor(color), penWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter_.setBrush(Qt::NoBrush);
     painter_.drawPath(arc);

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QPointF>
 #include <QRect>
@@ -10,10 +11,22 @@
 #include "pixels/PixelPoint.h"
 #include "pixels/PixelRect.h"
 #include "pixels/PixelView.h"
+#include "pixels/TextSize.h"
+#include "scene/Color.h"
 
 namespace korvanto {
 
 // The core's pixel types and Qt's, both ways.
+
+inline QColor ToQColor(Color c) {
+    return QColor(c.r, c.g, c.b);
+}
+
+// A picture for text to be drawn on at the program's 96 dpi.
+inline void SetTextResolution(QImage& image) {
+    image.setDotsPerMeterX(kDotsPerMeter);
+    image.setDotsPerMeterY(kDotsPerMeter);
+}
 
 inline QPointF ToQPointF(PixelPoint p) {
     return QPointF(p.x, p.y);

@@ -5,7 +5,6 @@
 
 #include <QFont>
 #include <QImage>
-#include <QPainter>
 #include <QRegion>
 #include <QSize>
 #include <functional>
@@ -18,8 +17,8 @@
 namespace korvanto {
 
 // The surface the window shows: both pictures are QImages of the client area's size at the
-// device pixel ratio of the screen, pen widths in logical pixels. Dots, segments, arcs and
-// labels go straight into the pixels; boxes and single pixels through QPainter.
+// device pixel ratio of the screen, pen widths in logical pixels, drawn by the coverage
+// rasteriser; Qt renders and measures the labels' text.
 class RasterSurface final : public DeferredSurface {
   public:
     explicit RasterSurface(QSize size = {1, 1}, qreal devicePixelRatio = 1.0,
@@ -48,21 +47,14 @@ class RasterSurface final : public DeferredSurface {
     QImage& ImageOf(Picture picture) {
         return picture == Picture::Visible ? visible_ : persistent_;
     }
-    // A painter on `image` that changes nothing outside `clip`, kept until EndDrawing().
-    QPainter& PainterOn(QImage& image, const PixelRect& clip);
 
-    void Fill(Picture picture, Color color) override;
-    void RestoreFromLayer(const PixelRect& rect) override;
-    void DrawOn(Picture picture, const DrawCall& call, const PixelRect& clip) override;
-    void EndDrawing() override;
+    PixelView Pixels(Picture picture) override;
+    LabelMask MaskOf(const DrawCall& call) override;
     TextMeasurement MeasureText(const std::string& text) override;
     void FontChanged() override;
 
     QImage persistent_;
     QImage visible_;
-    // Active from the first box or pixel of a run of drawing to its end.
-    QPainter painter_;
-    PixelRect painterClip_;
 
     QFont font_;  // of fontName() and fontPoints()
     LabelMetrics metrics_;

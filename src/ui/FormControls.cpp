@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "ui/CheckButton.h"
+#include "ui/HScrollBar.h"
 #include "ui/JapaneseFonts.h"
 #include "ui/OptionButton.h"
 #include "ui/QtText.h"
@@ -80,10 +81,9 @@ QLabel* MakeLabel(QWidget* form) {
 }
 
 QScrollBar* MakeScrollBar(QWidget* form, QRect geometry) {
-    auto* bar = new QScrollBar(Qt::Horizontal, form);
+    auto* bar = new HScrollBar(form);
     bar->setGeometry(geometry);
-    bar->setTracking(false);               // only the released thumb changes the value
-    bar->setFocusPolicy(Qt::StrongFocus);  // so that the arrow keys can move it
+    bar->setTracking(false);  // only the released thumb changes the value
     // Scroll bars invert their keys by default; the right arrow key should go where the right
     // arrow button goes.
     bar->setInvertedControls(false);

@@ -12,10 +12,13 @@
 #include <QPrinter>
 #include <QSaveFile>
 #include <QSvgGenerator>
+#include <cerrno>
+#include <csignal>
 
 #include "qtsurface/PainterSurface.h"
 #include "qtsurface/RasterSurface.h"
 #include "recording/PictureLog.h"
+#include "ui/SaveFailure.h"
 
 namespace korvanto {
 
@@ -110,6 +113,10 @@ bool PictureExport::Write(QIODevice& device, Format format) const {
 }
 
 QString PictureExport::Save(const QString& path, Format format) const {
+    // A write past the file-size limit (ulimit -f) would end the program with SIGXFSZ and the
+    // lesson with it; ignored, the write fails with EFBIG as on a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
+
     const QString name = QFileInfo(path).fileName();
     // Made in memory first: the SVG and PDF writers pass over short writes, which is how a
     // full disk shows, so the file gets one write whose count can be checked.
@@ -123,32 +130,41 @@ QString PictureExport::Save(const QString& path, Format format) const {
         }
     }
     QSaveFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly)) {
+        int error = FolderWriteError(QFileInfo(path).absolutePath());
+        if (error == 0) {
+            error = QFileInfo(path).isDir() ? EISDIR : errno;
+        }
         return QStringLiteral(
                    "「%1」を保存できませんでした。\nこの場所には書き込めません（%2）。\n"
                    "別の保存先を選んでください。")
-            .arg(name, file.errorString());
+            .arg(name, SaveFailureCause(error));
     }
+    // The error number is read at once: removing the temporary file sets its own.
+    errno = 0;
     const qint64 written = file.write(data);
     bool failed = true;
     QString reason;
     if (written != data.size() || !file.flush()) {
-        reason = file.error() != QFileDevice::NoError
-                     ? file.errorString()
-                     : QStringLiteral("%1 バイトのうち %2 バイトしか書き込めませんでした")
-                           .arg(data.size())
-                           .arg(std::max<qint64>(written, 0));
+        const int error = errno;
+        reason = error != 0 ? SaveFailureCause(error)
+                            : QStringLiteral("%1 バイトのうち %2 バイトしか書き込めませんでした")
+                                  .arg(data.size())
+                                  .arg(std::max<qint64>(written, 0));
         file.cancelWriting();  // the half-written temporary file goes
-    } else if (!file.commit()) {
-        reason = file.errorString();
     } else {
-        failed = false;
+        errno = 0;
+        if (!file.commit()) {
+            reason = SaveFailureCause(errno);
+        } else {
+            failed = false;
+        }
     }
     if (failed) {
         return QStringLiteral(
                    "「%1」を保存できませんでした。\n書き込みの途中で失敗しました"
-                   "（%2）。ディスクがいっぱいかもしれません。\nファイルは作られて"
-                   "いません。")
+                   "（%2）。\nファイルは作られていません。")
             .arg(name, reason);
     }
     return {};

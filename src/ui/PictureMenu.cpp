@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QStyleHints>
 #include <QWidget>
@@ -159,6 +160,8 @@ bool PictureMenu::eventFilter(QObject* watched, QEvent* event) {
             pressAndHold_.stop();
             return false;
         case QEvent::WindowStateChange:
+        case QEvent::Resize:
+        case QEvent::Move:
             FollowWindowState();
             return false;
         default:
@@ -212,9 +215,20 @@ void PictureMenu::PrintPicture() {
     export_.Print(printer);
 }
 
+bool PictureMenu::FullScreen() const {
+    // The state asked for is not the state shown: without a window manager nothing carries out
+    // the request, and the window keeps its size.
+    if (!window_->windowState().testFlag(Qt::WindowFullScreen) || window_->screen() == nullptr) {
+        return false;
+    }
+    return QRect(window_->mapToGlobal(QPoint(0, 0)), window_->size())
+        .contains(window_->screen()->geometry());
+}
+
 void PictureMenu::ToggleFullScreen() {
     // A change of size: the window returns to its initial screen, as with any resize.
-    window_->setWindowState(window_->windowState() ^ Qt::WindowFullScreen);
+    const Qt::WindowStates others = window_->windowState() & ~Qt::WindowFullScreen;
+    window_->setWindowState(FullScreen() ? others : others | Qt::WindowFullScreen);
     FollowWindowState();
 }
 
@@ -224,7 +238,7 @@ void PictureMenu::LeaveFullScreen() {
 }
 
 void PictureMenu::FollowWindowState() {
-    const bool full = window_->windowState().testFlag(Qt::WindowFullScreen);
+    const bool full = FullScreen();
     fullScreen_->setChecked(full);
     leaveFullScreen_->setEnabled(full);
 }

@@ -34,6 +34,7 @@ class PictureMenu final : public QObject {
     QAction* printAction() const { return print_; }
     QAction* fullScreenAction() const { return fullScreen_; }
     QAction* aboutAction() const { return about_; }
+    QAction* leaveFullScreenAction() const { return leaveFullScreen_; }
     AboutDialog* aboutDialog() const { return aboutDialog_; }
     QMenu* languageMenu() const { return languageMenu_; }
     // The choice of language, one entry per language, each named in its own language.
@@ -60,6 +61,7 @@ class PictureMenu final : public QObject {
     QAction* AddAction(const QString& text, QKeySequence key, void (PictureMenu::*command)());
     bool OverPicture(QPoint position) const;
     void ShowMenu(QPoint globalPosition);
+    bool FullScreen() const;
     void FollowWindowState();
 
     QWidget* window_;

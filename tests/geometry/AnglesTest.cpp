@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "geometry/Angles.h"
+#include "support/CaseName.h"
 
 namespace korvanto {
 namespace {
@@ -51,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AngleCase{"59.6 rounds up", Polar(kO, 59.6), kO, kRight, 60},
                       AngleCase{"p1 on the vertex", kO, kO, Polar(kO, 37), 180},
                       AngleCase{"p2 on the vertex", Polar(kO, 37), kO, kO, 180},
-                      AngleCase{"three equal points", kO, kO, kO, 180}));
+                      AngleCase{"three equal points", kO, kO, kO, 180}),
+    testing::ByCaseName());
 
 struct StartCase {
     const char* name;
@@ -77,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"level behind O and level with B", {{2, 0}, {0, 0}, {4, 0}}, 0.0},
         StartCase{"just above the grid counts as level", {{2, 0}, {4, 0.0009}, {0, 5}}, 0.0},
         StartCase{
-            "just below the ground is not level", {{2, 0}, {4, -0.000000000001}, {0, 5}}, kPi}));
+            "just below the ground is not level", {{2, 0}, {4, -0.000000000001}, {0, 5}}, kPi}),
+    testing::ByCaseName());
 
 TEST(ArcStartAngleTest, LevelWithBOverridesAnyAngle) {
     // O carries a rounding error, so the level-with-O rule misses; the level-with-B rule holds.

@@ -122,8 +122,11 @@ else()
   if(NOT xml MATCHES "<content_rating type=\"oars-[0-9.]+\"")
     fail("the metainfo has no content rating")
   endif()
-  if(NOT xml MATCHES "<screenshot type=\"default\">[^<]*(<caption[^<]*</caption>[^<]*)*<image[^>]*>https://")
-    fail("the metainfo has no default screenshot with an https image")
+  # The tree is published at no address of its own: a homepage or a screenshot's address would
+  # claim one. Whoever publishes it adds them, with addresses that can be reached.
+  string(REGEX MATCHALL "https?://[^<\"]*" addresses "${xml}")
+  if(addresses)
+    fail("the metainfo names web addresses that nothing shows to exist: ${addresses}")
   endif()
   # Releases are listed newest first; a version bump needs its release entry.
   string(REGEX MATCH "<release version=\"([^\"]*)\"" _ "${xml}")

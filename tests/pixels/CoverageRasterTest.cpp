@@ -110,7 +110,17 @@ INSTANTIATE_TEST_SUITE_P(
                                [](const PixelView& v, PixelRect clip) {
                                    StrokeArc(v, {32, 24}, 15.0, 0.0, 360.0, 3.0, kBlack, clip);
                                },
-                               2 * kPi * 15.0 * 3.0}),
+                               2 * kPi * 15.0 * 3.0},
+                      AreaCase{"RectOnWholePixels",
+                               [](const PixelView& v, PixelRect clip) {
+                                   FillRect(v, 3, 4, 13, 9, kBlack, clip);
+                               },
+                               50.0},
+                      AreaCase{"RectBetweenPixels",
+                               [](const PixelView& v, PixelRect clip) {
+                                   FillRect(v, 3.3, 4.6, 40.85, 30.1, kBlack, clip);
+                               },
+                               37.55 * 25.5}),
     [](const ::testing::TestParamInfo<AreaCase>& info) { return info.param.name; });
 
 struct ClipCase {
@@ -161,6 +171,10 @@ void BigRing(const PixelView& v, PixelRect clip) {
     StrokeArc(v, {32, 24}, 30.0, 0.0, 360.0, 20.0, kBlack, clip);
 }
 
+void BigRect(const PixelView& v, PixelRect clip) {
+    FillRect(v, -7.2, 3.4, 58.6, 70.0, kBlack, clip);
+}
+
 void Mask(const PixelView& v, PixelRect clip) {
     // 80 x 60 coverage words, every alpha from 1 to 255 somewhere, laid over the whole picture.
     std::vector<std::uint32_t> mask(80 * 60);
@@ -179,6 +193,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ClipCase{"SegmentOverTheEdge", LongSegment, {-10, -10, 12, 12}},
                       ClipCase{"RingBand", BigRing, {0, 0, 64, 5}},
                       ClipCase{"RingColumn", BigRing, {60, 0, 70, 48}},
+                      ClipCase{"RectEdge", BigRect, {50, 0, 64, 10}},
+                      ClipCase{"RectOutside", BigRect, {-20, 0, -8, 48}},
                       ClipCase{"MaskInTheMiddle", Mask, {20, 10, 40, 30}},
                       ClipCase{"MaskOverTheEdge", Mask, {-5, 40, 10, 60}},
                       ClipCase{"NoClip", Mask, {}}),
@@ -191,6 +207,48 @@ TEST(CoverageRasterTest, BlendsPartialCoverageTowardsTheColour) {
     EXPECT_EQ(picture.at(0, 0), kWhitePixel);
     EXPECT_EQ(picture.at(1, 0), 0xff7f7fffu);
     EXPECT_EQ(picture.at(2, 0), 0xff0000ffu);
+}
+
+// Either channel order gets the same pixels: red and blue trade places, nothing else moves.
+TEST(CoverageRasterTest, DrawsInEitherChannelOrder) {
+    const Color orange{250, 120, 10};
+    const std::vector<Shape> shapes = {
+        [&](const PixelView& v, PixelRect clip) {
+            FillDisc(v, {20.3, 20.6}, 6.0, orange, clip);
+        },
+        [&](const PixelView& v, PixelRect clip) {
+            StrokeSegment(v, {10.2, 12.7}, {50.1, 33.4}, 4.0, orange, clip);
+        },
+        [&](const PixelView& v, PixelRect clip) {
+            StrokeArc(v, {32, 24}, 15.0, 300.0, 270.0, 3.0, orange, clip);
+        },
+        [&](const PixelView& v, PixelRect clip) {
+            FillRect(v, 3.3, 4.6, 40.85, 30.1, orange, clip);
+        },
+    };
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        Picture argb;
+        Picture abgr;
+        // A coloured ground, so that the blends mix two colours.
+        for (std::size_t w = 0; w < argb.words.size(); ++w) {
+            if (argb.words[w] == kWhitePixel) {
+                argb.words[w] = 0xff2080c0u;
+                abgr.words[w] = 0xffc08020u;
+            }
+        }
+        PixelView swapped = abgr.view();
+        swapped.order = ChannelOrder::Abgr;
+        shapes[i](argb.view(), kEverywhere);
+        shapes[i](swapped, kEverywhere);
+        for (int y = 0; y < Picture::kHeight; ++y) {
+            for (int x = 0; x < Picture::kWidth; ++x) {
+                const std::uint32_t p = argb.at(x, y);
+                const std::uint32_t q =
+                    (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16);
+                ASSERT_EQ(abgr.at(x, y), q) << "shape " << i << " at " << x << ", " << y;
+            }
+        }
+    }
 }
 
 }  // namespace

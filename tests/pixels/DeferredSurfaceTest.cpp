@@ -46,6 +46,8 @@ class FakePictures final : public DeferredSurface {
         work.push_back("draw " + Of(picture) + " " + what + " in " + Name(clip));
     }
     void EndDrawing() override { work.push_back("end"); }
+    PixelView Pixels(Picture) override { return {}; }
+    LabelMask MaskOf(const DrawCall&) override { return {}; }
     TextMeasurement MeasureText(const std::string&) override {
         ++measured;
         return {};

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "playback/Pause.h"
+#include "support/CaseName.h"
 #include "support/FakeEventPump.h"
 
 namespace korvanto {
@@ -62,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(Waits, PauseWaitTest,
                                            WaitCase{"across the wrap", 0xFFFFFFFFu - 4u, 15, 1},
                                            WaitCase{"across the wrap, coarse", 0xFFFFFFFFu - 4u, 15,
                                                     7},
-                                           WaitCase{"one millisecond", 7, 1, 1}));
+                                           WaitCase{"one millisecond", 7, 1, 1}),
+                         testing::ByCaseName());
 
 TEST(PauseTest, OffersThePumpTheRestOfTheWaitInsteadOfSpinning) {
     ReadingPump pump;

@@ -8,6 +8,7 @@
 #include <numeric>
 #include <vector>
 
+#include "support/CaseName.h"
 #include "support/DecidedShape.h"
 
 namespace korvanto {
@@ -96,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
         FrameCase{"semicircle: back from 270", 0, 270, Button::Back, 270, 90, 181},
         FrameCase{"19 degrees: roll at 19 stays", 19, 19, Button::Roll, 19, 19, 1},
         FrameCase{"19 degrees: to the end moves past", 19, 19, Button::ToEnd, 19, 360, 342},
-        FrameCase{"13 degrees: back at 13 stays", 13, 13, Button::Back, 13, 13, 1}));
+        FrameCase{"13 degrees: back at 13 stays", 13, 13, Button::Back, 13, 13, 1}),
+    testing::ByCaseName());
 
 TEST(PlayLoopTest, ToTheEndLeavesStepAtOneAndTheBarAtTheEnd) {
     DecidedShape shape(90);

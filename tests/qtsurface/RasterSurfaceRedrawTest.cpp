@@ -10,21 +10,14 @@
 
 #include "qtsurface/RasterSurface.h"
 #include "support/DecidedShape.h"
+#include "support/PictureCompare.h"
 
 namespace korvanto {
 namespace {
 
 using testing::DecidedRaster;
 
-int DifferingPixels(const QImage& a, const QImage& b) {
-    int count = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            count += a.pixel(x, y) != b.pixel(x, y);
-        }
-    }
-    return count;
-}
+using testing::DifferingPixels;
 
 // What a window that repaints only `logical` shows of the picture afterwards.
 void CopyDevicePixels(const QImage& from, QImage& to, QRect logical) {

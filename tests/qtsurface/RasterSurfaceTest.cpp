@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "qtsurface/RasterSurface.h"
+#include "support/PictureCompare.h"
 
 namespace korvanto {
 namespace {
@@ -24,9 +25,8 @@ class RasterSurfaceTest : public ::testing::Test {
     }
 
     QRgb At(double x, double y) {
-        const PixelPoint p = surface.mapping().WorldToLogical({x, y});
         surface.BringUpToDate();
-        return surface.visiblePicture().pixel(static_cast<int>(p.x), static_cast<int>(p.y));
+        return testing::PixelAt(surface.visiblePicture(), surface.mapping(), {x, y});
     }
 
     int CountNonWhite() {

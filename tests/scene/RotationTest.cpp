@@ -8,6 +8,7 @@
 #include "recording/RecordingSurface.h"
 #include "scene/Rotation.h"
 #include "scene/TrailMarks.h"
+#include "support/CaseName.h"
 #include "support/FakeControls.h"
 
 namespace korvanto {
@@ -64,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TraceCase{"no turn", 0.0, 1}, TraceCase{"quarter turn", -0.5 * kPi, 10},
                       TraceCase{"25 degrees", (-25.0 / 180.0) * kPi, 3},
                       TraceCase{"230 degrees stops at 220", (-230.0 / 180.0) * kPi, 23},
-                      TraceCase{"counter-clockwise", 0.7, 0}));
+                      TraceCase{"counter-clockwise", 0.7, 0}),
+    testing::ByCaseName());
 
 TEST_F(RotationTest, WithNoBoxCheckedATraceDrawsNothingButStillTurns) {
     TraceRotation(scene, source, source.o, -1.0);

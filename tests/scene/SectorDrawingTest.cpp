@@ -10,6 +10,7 @@
 #include "recording/RecordingSurface.h"
 #include "scene/SectorDrawing.h"
 #include "scene/StepColor.h"
+#include "support/CaseName.h"
 #include "support/FakeControls.h"
 
 namespace korvanto {
@@ -29,12 +30,16 @@ TEST_P(StepColorTest, RunsFromBlueToRed) {
     EXPECT_EQ(StepColor(GetParam().step), GetParam().expected) << "step " << GetParam().step;
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, StepColorTest,
-                         ::testing::Values(ColorCase{0, {0, 0, 255}}, ColorCase{90, {63, 0, 192}},
-                                           ColorCase{180, {127, 0, 128}},
-                                           ColorCase{270, {191, 0, 64}},
-                                           ColorCase{360, {255, 0, 0}},
-                                           ColorCase{19.000000000000004, {13, 0, 242}}));
+INSTANTIATE_TEST_SUITE_P(
+    Steps, StepColorTest,
+    ::testing::Values(ColorCase{0, {0, 0, 255}}, ColorCase{90, {63, 0, 192}},
+                      ColorCase{180, {127, 0, 128}}, ColorCase{270, {191, 0, 64}},
+                      ColorCase{360, {255, 0, 0}}, ColorCase{19.000000000000004, {13, 0, 242}}),
+    [](const auto& info) {
+        return testing::CaseName(
+            "step " + std::to_string(static_cast<int>(info.param.step)) +
+            (info.param.step == std::floor(info.param.step) ? "" : " and a bit"));
+    });
 
 TEST(PaletteColorTest, GivesTheTrailColours) {
     EXPECT_EQ(PaletteColor(PaletteIndex::Green), (Color{0, 128, 0}));

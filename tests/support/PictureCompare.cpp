@@ -3,7 +3,12 @@
 
 #include "support/PictureCompare.h"
 
+#include <QRect>
 #include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "pixels/ViewMapping.h"
 
 namespace korvanto::testing {
 
@@ -33,6 +38,53 @@ bool WithinNeighbours(const QImage& image, int x, int y, QRgb colour, int slack)
 }
 
 }  // namespace
+
+QRgb PixelAt(const QImage& picture, const ViewMapping& mapping, Point world) {
+    const PixelPoint p = mapping.LogicalToDevice(mapping.WorldToLogical(world));
+    return picture.pixel(static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y)));
+}
+
+long DifferingPixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) {
+        return -1;
+    }
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    long differing = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        for (int column = 0; column < x.width(); ++column) {
+            differing += x.pixel(column, row) != y.pixel(column, row);
+        }
+    }
+    return differing;
+}
+
+std::string PictureDifference(const QImage& shown, const QImage& expected) {
+    std::ostringstream out;
+    if (shown.size() != expected.size()) {
+        out << "the picture is " << shown.width() << " x " << shown.height() << " instead of "
+            << expected.width() << " x " << expected.height();
+        return out.str();
+    }
+    long count = 0;
+    QRect where;
+    for (int y = 0; y < shown.height(); ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(expected.constScanLine(y));
+        for (int x = 0; x < shown.width(); ++x) {
+            if ((a[x] & 0xffffff) != (b[x] & 0xffffff)) {
+                ++count;
+                where |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    if (count == 0) {
+        return {};
+    }
+    out << count << " pixels differ, within x " << where.x() << " to " << where.right() << ", y "
+        << where.y() << " to " << where.bottom();
+    return out.str();
+}
 
 int PixelsBeyondAntialiasing(const QImage& expected, const QImage& actual, int slack) {
     const QImage e = expected.convertToFormat(QImage::Format_RGB32);

@@ -10,10 +10,11 @@
 namespace korvanto::testing {
 
 // An Xvfb of the test's own on a display it picks itself, so that X tests run side by side;
-// DISPLAY names it while it lives. No window manager runs on it.
+// DISPLAY names it while it lives. No window manager runs on it unless one is asked for.
 class PrivateXServer {
   public:
-    PrivateXServer();
+    enum class WindowManager { None, Openbox };
+    explicit PrivateXServer(WindowManager manager = WindowManager::None);
     ~PrivateXServer();
     PrivateXServer(const PrivateXServer&) = delete;
     PrivateXServer& operator=(const PrivateXServer&) = delete;
@@ -23,6 +24,7 @@ class PrivateXServer {
 
   private:
     pid_t pid_ = -1;
+    pid_t managerPid_ = -1;
     std::string display_;
 };
 

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QImage>
-#include <string>
 
 class QWidget;
 
@@ -16,8 +15,5 @@ QImage ShownPicture(QWidget* window);
 
 // The window and its controls painted afresh into an image of their own.
 QImage FreshPicture(QWidget* window);
-
-// Empty when the two are the same pixels; otherwise how many differ and where.
-std::string PictureDifference(const QImage& shown, const QImage& expected);
 
 }  // namespace korvanto::testing

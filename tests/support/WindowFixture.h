@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "qtsurface/QtPixels.h"
+#include "support/PictureCompare.h"
+#include "support/Pointer.h"
 #include "ui/CheckButton.h"
 #include "ui/Form1.h"
 #include "ui/OptionButton.h"
@@ -31,9 +33,7 @@ class WindowFixture : public ::testing::Test {
     const FormControls& c() const { return form->controls(); }
     const FigureState& state() const { return form->state(); }
 
-    void Click(QAbstractButton* button) {
-        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
-    }
+    static void Click(QAbstractButton* button) { testing::Click(button); }
 
     QPointF PixelOf(double x, double y) const {
         return ToQPointF(form->surface().mapping().WorldToLogical({x, y}));
@@ -55,25 +55,11 @@ class WindowFixture : public ::testing::Test {
     }
 
     QRgb PictureAt(double x, double y) const {
-        const QPointF p = PixelOf(x, y);
-        return form->surface().visiblePicture().pixel(static_cast<int>(p.x()),
-                                                      static_cast<int>(p.y()));
+        return PixelAt(form->surface().visiblePicture(), form->surface().mapping(), {x, y});
     }
 
-    // How many pixels two pictures differ in; -1 when their sizes differ.
     static long DifferingPixels(const QImage& a, const QImage& b) {
-        if (a.size() != b.size()) {
-            return -1;
-        }
-        const QImage x = a.convertToFormat(QImage::Format_RGB32);
-        const QImage y = b.convertToFormat(QImage::Format_RGB32);
-        long differing = 0;
-        for (int row = 0; row < x.height(); ++row) {
-            for (int column = 0; column < x.width(); ++column) {
-                differing += x.pixel(column, row) != y.pixel(column, row);
-            }
-        }
-        return differing;
+        return testing::DifferingPixels(a, b);
     }
 
     std::vector<QWidget*> VisibleControls() const {

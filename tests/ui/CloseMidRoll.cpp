@@ -29,6 +29,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "support/Pointer.h"
 #include "ui/Form1.h"
 #include "ui/JapaneseFonts.h"
 #include "ui/OptionButton.h"
@@ -37,9 +38,7 @@ namespace {
 
 using korvanto::Form1;
 
-void Click(QAbstractButton* button) {
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
-}
+using korvanto::testing::Click;
 
 // Returns whether the window accepted the request at once.
 bool RequestClose(Form1& form, const std::string& how) {

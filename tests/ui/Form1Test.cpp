@@ -12,6 +12,7 @@
 #include <numbers>
 #include <set>
 
+#include "support/CaseName.h"
 #include "support/WindowControls.h"
 #include "support/WindowFixture.h"
 
@@ -96,10 +97,10 @@ TEST_F(Form1Test, SpeedBarRunsFromThirtyAtTheLeftToZeroAtTheRight) {
     QScrollBar* bar = c().hScroll2;
     EXPECT_EQ(bar->value(), 15);
     const int y = bar->height() / 2;
-    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 3, y));  // right arrow
+    testing::Click(bar, QPoint(bar->width() - 3, y));  // right arrow
     EXPECT_EQ(bar->value(), 5);
-    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(2, y));  // left arrow
-    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(2, y));
+    testing::Click(bar, QPoint(2, y));  // left arrow
+    testing::Click(bar, QPoint(2, y));
     EXPECT_EQ(bar->value(), 25);
 }
 
@@ -137,7 +138,12 @@ INSTANTIATE_TEST_SUITE_P(Presets, DecideTest,
                                            PresetCase{0, 0, 90, 3.141592653589793, "180"},
                                            PresetCase{1, 60, 150, 2.0943951023931953, "120"},
                                            PresetCase{2, 90, 180, 1.5707963267948966, "90"},
-                                           PresetCase{3, 120, 210, 1.0471975511965976, "60"}));
+                                           PresetCase{3, 120, 210, 1.0471975511965976, "60"}),
+                         [](const auto& info) {
+                             return info.param.preset < 0
+                                        ? std::string("untouched_default")
+                                        : "preset_" + std::to_string(info.param.preset);
+                         });
 
 class DragTest : public Form1Test {
   protected:

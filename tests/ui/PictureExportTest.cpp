@@ -13,11 +13,13 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QStyleHints>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <memory>
 
@@ -28,6 +30,7 @@
 #include "ui/AboutDialog.h"
 #include "ui/PictureExport.h"
 #include "ui/PictureMenu.h"
+#include "ui/SaveFailure.h"
 
 namespace korvanto {
 namespace {
@@ -171,6 +174,36 @@ TEST_F(PictureExportTest, AFolderThatCannotBeWrittenReportsAndLeavesNothing) {
     EXPECT_EQ(FilesInFolder(), QStringList{"notes.txt"});
 }
 
+// Each says in Japanese what happened, with no English text of the system's in it.
+TEST_F(PictureExportTest, AFailedSaveSaysItsCauseInJapanese) {
+    QFile plain(InFolder("notes.txt"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    ASSERT_TRUE(QDir(InFolder("")).mkdir("worksheet.png"));
+    const std::pair<QString, const char*> cases[] = {
+        {InFolder("notes.txt/worksheet.png"), "保存先がフォルダーではありません"},
+        {InFolder("no such folder/worksheet.png"), "保存先のフォルダーがありません"},
+        {InFolder("worksheet.png"), "同じ名前のフォルダーがあります"},
+    };
+    for (const auto& [path, cause] : cases) {
+        const QString problem = exporter.Save(path, PictureExport::Format::Png);
+        EXPECT_TRUE(problem.contains(QString::fromUtf8(cause))) << problem.toStdString();
+        EXPECT_FALSE(
+            QString(problem).remove("worksheet.png").contains(QRegularExpression("[A-Za-z]")))
+            << problem.toStdString();
+    }
+    for (const int error : {EACCES, EPERM, EROFS, ENOENT, ENOTDIR, EISDIR, ENOSPC, EDQUOT, EFBIG,
+                            ENAMETOOLONG, EIO, EBUSY}) {
+        const QString cause = SaveFailureCause(error);
+        EXPECT_FALSE(cause.isEmpty()) << error;
+        EXPECT_FALSE(cause.contains(QRegularExpression("[A-Za-z]"))) << cause.toStdString();
+    }
+    EXPECT_EQ(SaveFailureCause(EACCES), QStringLiteral("書き込みが許可されていません"));
+    EXPECT_EQ(SaveFailureCause(EROFS), QStringLiteral("読み取り専用の場所です"));
+    EXPECT_EQ(SaveFailureCause(ENOSPC), QStringLiteral("空き容量が足りません"));
+    EXPECT_EQ(SaveFailureCause(EFBIG), SaveFailureCause(ENOSPC)) << "a limit reads as a full disk";
+}
+
 TEST_F(PictureExportTest, AFullDiskReportsAndLeavesNoPartialFile) {
     ShowSixtyDegreesAtStep300();
     // Files may grow to 2 KB: writes beyond fail as on a full disk, for root too.
@@ -192,6 +225,7 @@ TEST_F(PictureExportTest, AFullDiskReportsAndLeavesNoPartialFile) {
     for (const QString& problem : problems) {
         EXPECT_TRUE(problem.contains("保存できませんでした")) << problem.toStdString();
         EXPECT_TRUE(problem.contains("ファイルは作られていません")) << problem.toStdString();
+        EXPECT_TRUE(problem.contains("空き容量が足りません")) << problem.toStdString();
     }
     EXPECT_EQ(FilesInFolder(), QStringList{});
 }

@@ -36,14 +36,7 @@ class ScrollBarMenuTest : public testing::WindowFixture, public ::testing::WithP
         return opened;
     }
 
-    void RightClick(QPoint at) {
-        QWindow* window = form->windowHandle();
-        const QPointF p = QPointF(Bar()->mapTo(form.get(), at));
-        qt_handleMouseEvent(window, p, window->mapToGlobal(p), Qt::RightButton, Qt::RightButton,
-                            QEvent::MouseButtonPress, Qt::NoModifier, ++timestamp);
-        qt_handleMouseEvent(window, p, window->mapToGlobal(p), Qt::NoButton, Qt::RightButton,
-                            QEvent::MouseButtonRelease, Qt::NoModifier, ++timestamp);
-    }
+    void RightClick(QPoint at) { testing::Click(Bar(), at, Qt::RightButton); }
 
     struct MenuWatch : QObject {
         bool eventFilter(QObject*, QEvent* event) override {
@@ -52,7 +45,6 @@ class ScrollBarMenuTest : public testing::WindowFixture, public ::testing::WithP
         }
         int seen = 0;
     } formMenus;
-    ulong timestamp = 1000;
 };
 
 TEST_P(ScrollBarMenuTest, ARightClickOnTheBarDoesNothing) {
@@ -67,6 +59,18 @@ TEST_P(ScrollBarMenuTest, ARightClickOnTheBarDoesNothing) {
     }
     EXPECT_EQ(bar->value(), value);
     EXPECT_EQ(formMenus.seen, 0) << "the click went on to the window's own menu";
+}
+
+// The focus stays on the button the learner used, so the next Space presses it again; a left
+// click still gives the bar the focus, for its arrow keys.
+TEST_P(ScrollBarMenuTest, ARightClickLeavesTheFocusWhereItWas) {
+    Click(c().command1);
+    c().command2->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), c().command2);
+    OpensAMenu([&] { RightClick({Bar()->width() / 2, Bar()->height() / 2}); });
+    EXPECT_EQ(QApplication::focusWidget(), c().command2);
+    testing::Click(Bar(), {Bar()->width() / 2, Bar()->height() / 2});
+    EXPECT_EQ(QApplication::focusWidget(), Bar());
 }
 
 TEST_P(ScrollBarMenuTest, TheMenuKeyOnTheBarOpensNothing) {

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "support/PictureCompare.h"
 #include "support/ShownPicture.h"
 #include "support/WindowFixture.h"
 

@@ -14,12 +14,15 @@
 #include "ui/JapaneseFonts.h"
 
 // The storm runs on the platform QT_QPA_PLATFORM names, or with KORVANTO_STORM_XCB=1 on an X
-// server of its own.
+// server of its own, with KORVANTO_STORM_WM=openbox under that window manager.
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     std::optional<korvanto::testing::PrivateXServer> server;
     if (const char* x = std::getenv("KORVANTO_STORM_XCB"); x != nullptr && std::string(x) == "1") {
-        server.emplace();
+        const char* manager = std::getenv("KORVANTO_STORM_WM");
+        server.emplace(manager != nullptr && std::string(manager) == "openbox"
+                           ? korvanto::testing::PrivateXServer::WindowManager::Openbox
+                           : korvanto::testing::PrivateXServer::WindowManager::None);
         if (!server->running()) {
             std::fprintf(stderr, "could not start Xvfb\n");
             return 1;

@@ -4,7 +4,9 @@
 #include "ui/StormModel.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
+#include <utility>
 
 namespace korvanto::storm {
 
@@ -47,71 +49,74 @@ int Round(double v) {
     return static_cast<int>(std::nearbyint(v));  // halves to even
 }
 
+// The phase boundaries a command compares the step text with, in order, and the bound each row
+// gives: the first row whose boundary v lies below (forward: strictly) decides.
+struct PhaseRow {
+    double boundary;
+    int bound;
+};
+
+std::vector<PhaseRow> PhaseTable(PlayCommand command, const DecidedModel& d) {
+    if (command == PlayCommand::RollToPhaseEnd) {
+        return {{d.startAngle, Round(d.startAngle)},
+                {d.rollStartStep, Round(d.rollStartStep)},
+                {270, 270},
+                {360, 360}};
+    }
+    return {{d.startAngle, 0},
+            {d.rollStartStep, Round(d.startAngle)},
+            {270, Round(d.rollStartStep)},
+            {360, 270}};
+}
+
+// The steps from `first` to `last`, both included, in the direction from one to the other.
+std::vector<int> Steps(int first, int last) {
+    std::vector<int> steps(static_cast<std::size_t>(std::abs(last - first) + 1));
+    const int direction = last >= first ? 1 : -1;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        steps[i] = first + direction * static_cast<int>(i);
+    }
+    return steps;
+}
+
+PlayOutcome Outcome(std::vector<int> frames, int bar, int stepAfter) {
+    PlayOutcome out;
+    out.stepAfter = stepAfter;
+    out.barAfter = frames.empty() ? bar : frames.back();
+    // A frame of the value already on the bar changes nothing.
+    if (!frames.empty() && frames.front() == bar) {
+        frames.erase(frames.begin());
+    }
+    out.barValues = std::move(frames);
+    return out;
+}
+
 }  // namespace
 
 PlayOutcome ExpectedPlay(PlayCommand command, double v, int bar, int step, const DecidedModel& d) {
-    PlayOutcome out;
-    out.stepAfter = step;
-    out.barAfter = bar;
-    const auto show = [&](int s) {
-        if (s != out.barAfter) {
-            out.barValues.push_back(s);
-            out.barAfter = s;
-        }
-    };
+    const PlayOutcome nothing{{}, step, bar};
     switch (command) {
-        case PlayCommand::RollToPhaseEnd: {
-            int bound = 0;
-            if (v < d.startAngle) {
-                bound = Round(d.startAngle);
-            } else if (v < d.rollStartStep) {
-                bound = Round(d.rollStartStep);
-            } else if (v < 270) {
-                bound = 270;
-            } else if (v < 360) {
-                bound = 360;
-            } else {
-                return out;
+        case PlayCommand::RollToEnd:
+            return Outcome(Steps(bar == 0 ? 1 : bar, 360), bar, 1);
+        case PlayCommand::RollToPhaseEnd:
+            for (const PhaseRow& row : PhaseTable(command, d)) {
+                if (v < row.boundary) {
+                    return Outcome(Steps(Round(v), row.bound), bar, row.bound + 1);
+                }
             }
-            int s = Round(v);
-            for (; s <= bound; ++s) {
-                show(s);
-            }
-            out.stepAfter = s;
-            return out;
-        }
-        case PlayCommand::RollBack: {
+            return nothing;
+        case PlayCommand::RollBack:
             if (v == 0) {
-                return out;
+                return nothing;
             }
-            int bound = 0;
-            if (v <= d.startAngle) {
-                bound = 0;
-            } else if (v <= d.rollStartStep) {
-                bound = Round(d.startAngle);
-            } else if (v <= 270) {
-                bound = Round(d.rollStartStep);
-            } else if (v <= 360) {
-                bound = 270;
-            } else {
-                return out;
+            for (const PhaseRow& row : PhaseTable(command, d)) {
+                if (v <= row.boundary) {
+                    return Outcome(Steps(Round(v), row.bound), bar, row.bound - 1);
+                }
             }
-            int s = Round(v);
-            for (; s >= bound; --s) {
-                show(s);
-            }
-            out.stepAfter = s;
-            return out;
-        }
-        case PlayCommand::RollToEnd: {
-            for (int s = bar == 0 ? 1 : bar; s <= 360; ++s) {
-                show(s);
-            }
-            out.stepAfter = 1;
-            return out;
-        }
+            return nothing;
     }
-    return out;
+    return nothing;
 }
 
 std::string Describe(const std::vector<int>& values) {

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Korvanto developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <QPainter>
 #include <QPushButton>
-#include <QRegion>
 
+#include "support/PictureCompare.h"
 #include "support/WindowFixture.h"
 
 namespace korvanto {
@@ -14,25 +15,16 @@ namespace {
 class WindowPictureTest : public testing::WindowFixture {
   protected:
     void ExpectWindowShowsThePicture() {
-        const QImage shown = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage& picture = form->surface().visiblePicture();
+        QImage shown = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QImage picture = form->surface().visiblePicture().convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(shown.size(), picture.size());
-        QRegion covered;
+        // Only the picture: the controls cover it alike in both.
         for (const QWidget* w : VisibleControls()) {
-            covered += w->geometry();
-        }
-        int differing = 0;
-        QPoint first;
-        for (int y = 0; y < shown.height(); ++y) {
-            for (int x = 0; x < shown.width(); ++x) {
-                if (!covered.contains(QPoint(x, y)) && shown.pixel(x, y) != picture.pixel(x, y)) {
-                    if (differing++ == 0) {
-                        first = QPoint(x, y);
-                    }
-                }
+            for (QImage* image : {&shown, &picture}) {
+                QPainter(image).fillRect(w->geometry(), Qt::black);
             }
         }
-        EXPECT_EQ(differing, 0) << "first at " << first.x() << ", " << first.y();
+        EXPECT_EQ(testing::PictureDifference(shown, picture), "");
     }
 };
 

@@ -3,13 +3,16 @@
 
 // The window on a real X server, resized by another client as a window manager does.
 
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
+#include "support/PictureCompare.h"
 #include "support/ShownPicture.h"
 #include "support/WindowFixture.h"
 #include "support/XClient.h"
+#include "ui/PictureMenu.h"
 
 namespace korvanto {
 namespace {
@@ -24,6 +27,8 @@ struct ResizeCase {
 void PrintTo(const ResizeCase& c, std::ostream* out) {
     *out << c.name;
 }
+
+class XcbFullScreenTest : public testing::WindowFixture {};
 
 class XcbResizeTest : public testing::WindowFixture,
                       public ::testing::WithParamInterface<ResizeCase> {
@@ -67,6 +72,23 @@ INSTANTIATE_TEST_SUITE_P(
                       ResizeCase{"setup_240x300", false, {240, 300}, {829, 412}},
                       ResizeCase{"decided_60x40_to_1000x500", true, {60, 40}, {1000, 500}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// No window manager runs on the test's server, so nothing carries out a request for full
+// screen: the window keeps its size, and the menu must not say otherwise.
+TEST_F(XcbFullScreenTest, WithoutAWindowManagerTheTickFollowsTheWindowNotTheRequest) {
+    PictureMenu* menu = form->findChild<PictureMenu*>();
+    ASSERT_NE(menu, nullptr);
+    const QSize before = form->size();
+    menu->fullScreenAction()->trigger();
+    QTest::qWait(300);
+    EXPECT_EQ(form->size(), before);
+    EXPECT_FALSE(menu->fullScreenAction()->isChecked());
+    EXPECT_FALSE(menu->leaveFullScreenAction()->isEnabled()) << "Esc armed";
+    menu->fullScreenAction()->trigger();
+    QTest::qWait(100);
+    EXPECT_EQ(form->size(), before);
+    EXPECT_FALSE(menu->fullScreenAction()->isChecked());
+}
 
 }  // namespace
 }  // namespace korvanto

@@ -1,48 +1,119 @@
 // SPDX-FileCopyrightText: 2026 The Korvanto developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Opens the built page in Debian's Chromium, headless and offline, and keeps what a test must
-// see nothing of: network requests, console errors and uncaught exceptions.
-import { chromium } from 'playwright-core';
-import { execFileSync } from 'node:child_process';
+// Runs the page's tests in one browser engine, offline, and keeps what a test must see nothing
+// of: network requests, console errors and warnings, and uncaught exceptions.
+//   KORVANTO_ENGINE=chromium|firefox|webkit node page.test.mjs    every test, in that engine
+//   KORVANTO_TEST=<id>                                            only that test
+//   node page.test.mjs --list                                     "<engine> <id>" per entry
+import { test as nodeTest, after } from 'node:test';
 import { pathToFileURL } from 'node:url';
 import assert from 'node:assert/strict';
+import { engines } from './engines/index.mjs';
 
-const pagePath = process.env.KORVANTO_WEB_PAGE;
-const chromiumPath = process.env.CHROMIUM || execFileSync('which', ['chromium']).toString().trim();
-export const pageUrl = pathToFileURL(pagePath).href;
+export const pageUrl = process.env.KORVANTO_WEB_PAGE
+  ? pathToFileURL(process.env.KORVANTO_WEB_PAGE).href : null;
+export const engineName = process.env.KORVANTO_ENGINE || 'chromium';
+const listing = process.argv.includes('--list');
+const only = process.env.KORVANTO_TEST || null;
+if (!listing && !engines[engineName]) throw new Error(`no engine ${engineName}`);
 
-export async function launch(extraArgs = []) {
-  return chromium.launch({ executablePath: chromiumPath, headless: true,
-    args: ['--no-sandbox', ...extraArgs] });
+// A test's id: its name's words, lower case, joined by underscores.
+export const testId = (name) => name.toLowerCase().replace(/[^a-z0-9]+/g, '_')
+  .replace(/^_|_$/g, '');
+
+const listed = [];
+if (listing) {
+  process.on('beforeExit', () => {
+    const ids = listed.map((e) => e.id);
+    if (new Set(ids).size !== ids.length) throw new Error('two tests with one id');
+    for (const [name, engine] of Object.entries(engines)) {
+      for (const entry of listed) {
+        if (entry.needs.every((n) => engine.can.includes(n))) console.log(`${name} ${entry.id}`);
+      }
+    }
+  });
 }
 
-// A fresh page at `viewport`, started, in a browser whose languages are `locale`'s (Japanese
-// unless a test asks for another); `t.after` checks that it stayed quiet.
-export async function openPage(browser, t, { viewport = { width: 829, height: 412 },
-  hasTouch = false, initScript = null, wait = true, locale = 'ja-JP' } = {}) {
-  const context = await browser.newContext({ viewport, hasTouch, deviceScaleFactor: 1, locale });
-  const page = await context.newPage();
+// One browser for the file's tests, launched by the first of them.
+let browser = null;
+function theBrowser() {
+  browser = browser || engines[engineName].load().then((m) => m.launch());
+  return browser;
+}
+if (!listing) after(async () => { if (browser) await (await browser).close(); });
+
+// A test of the page; `needs` names what its engine's driver must be able to do.
+export function test(name, { needs = [] } = {}, fn) {
+  const id = testId(name);
+  if (listing) {
+    listed.push({ id, needs });
+    return;
+  }
+  if (only !== null && id !== only) return;
+  const missing = needs.filter((n) => !engines[engineName].can.includes(n));
+  nodeTest(name, { skip: missing.length ? `${engineName} cannot: ${missing}` : false }, fn);
+}
+
+// A fresh page at `viewport`, started, with the test hooks listening, in a browser whose
+// languages are `locale`'s (Japanese unless a test asks for another); `t.after` closes it and
+// checks that it stayed quiet.
+export async function openPage(t, { viewport = { width: 829, height: 412 }, hasTouch = false,
+  deviceScaleFactor = 1, initScript = null, wait = true, locale = 'ja-JP' } = {}) {
   const trouble = [];
-  page.on('console', (m) => { if (m.type() === 'error') trouble.push(`console: ${m.text()}`); });
-  page.on('pageerror', (e) => trouble.push(`exception: ${e.message}`));
-  await page.route('**/*', (route) => {
-    const url = route.request().url();
-    if (url === pageUrl) return route.continue();
-    trouble.push(`request: ${url}`);
-    return route.abort();
-  });
-  if (initScript) await page.addInitScript(initScript);
-  await page.goto(pageUrl);
-  if (wait) await page.waitForFunction(() => window.korvanto && window.korvanto.started === true);
+  const driver = await (await theBrowser()).open(pageUrl, { viewport, hasTouch,
+    deviceScaleFactor, initScript, locale, trouble: (item) => trouble.push(item.slice(0, 300)) });
+  // Closed by the test where an engine drives one page at a time (WebKit), else after it.
+  let closed = null;
+  const close = () => { closed = closed || driver.close(); return closed; };
   t.after(async () => {
-    await context.close();
+    await close();
     assert.deepEqual(trouble, [], 'no request, console error or exception');
   });
+  const page = { ...wrap(driver), close };
+  if (wait) await page.started();
   return page;
 }
 
-export const idle = (page) => page.waitForFunction(() => window.korvanto.idle());
+// What the tests use of a page, the same in every engine.
+function wrap(driver) {
+  const page = {
+    ...driver,
+    // `fn` runs in the page with the arguments given (JSON values).
+    evaluate: (fn, ...args) => driver.evaluate(`(${fn})(...${JSON.stringify(args)})`),
+    $eval: (selector, fn) => driver.evaluate(
+      `(${fn})(document.querySelector(${JSON.stringify(selector)}))`),
+    async waitFor(fn, arg, { timeout = 60000 } = {}) {
+      const until = Date.now() + timeout;
+      while (!(await page.evaluate(fn, arg))) {
+        if (Date.now() > until) throw new Error(`timed out waiting for ${fn}`);
+        await new Promise((r) => setTimeout(r, 5));
+      }
+    },
+    focus: (selector) => page.$eval(selector, (e) => e.focus()),
+    textContent: (selector) => page.$eval(selector, (e) => e.textContent),
+    isVisible: (selector) => page.$eval(selector,
+      (e) => !!e && !e.hidden && e.getClientRects().length > 0),
+    async waitVisible(selector, options) {
+      await page.waitFor((s) => {
+        const e = document.querySelector(s);
+        return !!e && !e.hidden && e.getClientRects().length > 0;
+      }, selector, options);
+    },
+    title: () => page.evaluate(() => document.title),
+    async started() {
+      await page.waitFor(() => window.korvanto && window.korvanto.started === true);
+      await page.evaluate(() => window.korvanto.listen());
+    },
+    async reload() {
+      await driver.reload();
+      await page.started();
+    },
+  };
+  return page;
+}
+
+export const idle = (page) => page.waitFor(() => window.korvanto.idle());
 export const state = (page) => page.evaluate(() => window.korvanto.state());
 
 export async function click(page, selector) {
@@ -56,12 +127,12 @@ export function visibleControls(page) {
     .filter((e) => !e.hidden && e.getClientRects().length > 0).map((e) => e.id));
 }
 
-// Canvas pixel (r, g, b) at CSS pixel (x, y), device pixel ratio 1.
+// Canvas pixel (r, g, b) at canvas pixel (x, y).
 export function pixel(page, x, y) {
-  return page.evaluate(([x, y]) => {
+  return page.evaluate((x, y) => {
     const d = document.getElementById('picture').getContext('2d').getImageData(x, y, 1, 1).data;
     return [d[0], d[1], d[2]];
-  }, [x, y]);
+  }, x, y);
 }
 
 export function pictureHash(page) {
@@ -77,7 +148,7 @@ export function pictureHash(page) {
 // CSS pixel of a world point, with the view window in force.
 export async function worldToPixel(page, x, y) {
   const s = await state(page);
-  const { width, height } = await page.evaluate(() => ({ width: innerWidth, height: innerHeight }));
+  const [width, height] = await page.evaluate(() => [innerWidth, innerHeight]);
   return {
     x: (x - s.view.left) * width / (s.view.right - s.view.left),
     y: (y - s.view.top) * height / (s.view.bottom - s.view.top),
@@ -87,10 +158,9 @@ export async function worldToPixel(page, x, y) {
 // The speed bar to `ms` by its keys, as a learner does: Home (30), arrows (10), page steps (1).
 export async function setSpeed(page, ms) {
   await page.focus('#HScroll2');
-  await page.keyboard.press('Home');
-  let v = 30;
-  for (; v - ms >= 10; v -= 10) await page.keyboard.press('ArrowRight');
-  for (; v > ms; v -= 1) await page.keyboard.press('PageDown');
+  await page.press('Home');
+  await page.press('ArrowRight', Math.floor((30 - ms) / 10));
+  await page.press('PageDown', (30 - ms) % 10);
   assert.equal(await page.evaluate(() => window.korvanto.page.bars.speed.value), ms);
 }
 

@@ -1,15 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Korvanto developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The web edition in headless Chromium, offline: every test also checks that the page made no
-// network request and logged no error (harness.mjs).
-import { test, before, after } from 'node:test';
+// The web edition in a browser engine (harness.mjs: Chromium, Firefox or WebKit), offline:
+// every test also checks that the page made no network request and logged no error.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { statSync } from 'node:fs';
 import {
-  launch, openPage, idle, state, click, visibleControls, pixel, pictureHash, worldToPixel,
-  setSpeed, range,
+  test, openPage, idle, state, click, visibleControls, pixel, pictureHash, worldToPixel,
+  setSpeed, range, engineName,
 } from './harness.mjs';
 
 const kSetupControls = ['Label1', 'Label3', 'Command3', 'Command1', 'Option1_0', 'Option1_1',
@@ -18,23 +17,20 @@ const kGround = [74, 174, 129];
 const kBlue = [0, 0, 255];
 const kWhite = [255, 255, 255];
 
-let browser;
-before(async () => { browser = await launch(); });
-after(async () => { await browser.close(); });
-
 const decidedControls = (option) => ['Label1', 'Label3', 'Label2', 'Command3', 'Command4',
   'HScroll1', 'Command5', 'Command2', ...(option === null ? [] : [`Option1_${option}`]),
   'Check1_3', 'Check1_1', 'Check1_2', 'Check1_0', 'HScroll2'];
 
 const text2 = (page) => page.$eval('#Text2', (e) => e.value);
+const radios = (page) => page.evaluate(() => [...document.querySelectorAll('input[type=radio]')]
+  .map((e) => e.checked));
 
-test('the initial screen: ground, ground line and semicircle, and the setup controls', async (t) => {
+test('the initial screen: ground, ground line and semicircle, and the setup controls', {}, async (t) => {
   // One file, the wasm inside, at most 1 MiB.
   assert.ok(statSync(process.env.KORVANTO_WEB_PAGE).size <= 1 << 20);
-  const page = await openPage(browser, t);
+  const page = await openPage(t);
   assert.deepEqual(await visibleControls(page), kSetupControls);
-  assert.deepEqual(await page.$$eval('input[type=radio]', (r) => r.map((e) => e.checked)),
-    [false, false, false, false]);
+  assert.deepEqual(await radios(page), [false, false, false, false]);
   assert.equal(await page.title(), 'Korvanto');
   assert.equal(await page.$eval('html', (e) => e.lang), 'ja');
   assert.match(await page.$eval('link[rel=icon]', (e) => e.href), /^data:image\/svg\+xml,<svg /);
@@ -60,7 +56,19 @@ test('the initial screen: ground, ground line and semicircle, and the setup cont
   }), [104, 40, 121, 33]);
 });
 
-test('presets and deciding give the phase boundaries and the decided controls', async (t) => {
+test('until a test listens, the lesson reports neither its state nor its frames', {}, async (t) => {
+  const page = await openPage(t, { wait: false });
+  await page.waitFor(() => window.korvanto && window.korvanto.started === true);
+  await page.click('#Command1');
+  await page.focus('#HScroll1');
+  await page.press('ArrowRight', 3);
+  await idle(page);
+  assert.equal(await state(page), null);
+  await page.evaluate(() => window.korvanto.listen());
+  assert.equal((await state(page)).step, 3);
+});
+
+test('presets and deciding give the phase boundaries and the decided controls', {}, async (t) => {
   const cases = [
     { option: null, startAngle: 0, rollStartStep: 90, centralAngle: 3.141592653589793, text: '180' },
     { option: 0, startAngle: 0, rollStartStep: 90, centralAngle: 3.141592653589793, text: '180' },
@@ -68,7 +76,7 @@ test('presets and deciding give the phase boundaries and the decided controls', 
     { option: 2, startAngle: 90, rollStartStep: 180, centralAngle: 1.5707963267948966, text: '90' },
     { option: 3, startAngle: 120, rollStartStep: 210, centralAngle: 1.0471975511965976, text: '60' },
   ];
-  const page = await openPage(browser, t);
+  const page = await openPage(t);
   for (const c of cases) {
     await click(page, '#Command3');
     if (c.option !== null) await click(page, `#Option1_${c.option}`);
@@ -86,8 +94,8 @@ test('presets and deciding give the phase boundaries and the decided controls', 
   }
 });
 
-test('a roll at delay 0 draws every frame from 1 to 360', async (t) => {
-  const page = await openPage(browser, t);
+test('a roll at delay 0 draws every frame from 1 to 360', {}, async (t) => {
+  const page = await openPage(t);
   await click(page, '#Command1');
   await setSpeed(page, 0);
   await page.evaluate(() => window.korvanto.collectFrames());
@@ -97,13 +105,13 @@ test('a roll at delay 0 draws every frame from 1 to 360', async (t) => {
   assert.equal((await state(page)).step, 1);
 });
 
-test('a press during a wait runs its roll nested in it; the outer roll then goes on', async (t) => {
-  const page = await openPage(browser, t);
+test('a press during a wait runs its roll nested in it; the outer roll then goes on', {}, async (t) => {
+  const page = await openPage(t);
   await click(page, '#Command1');  // the semicircle: １回転がす from 0 rolls to 90
   await setSpeed(page, 5);
   await page.evaluate(() => window.korvanto.collectFrames());
   await page.click('#Command5');
-  await page.waitForFunction(() => window.korvanto.frames().length >= 10);
+  await page.waitFor(() => window.korvanto.frames().length >= 10);
   await page.click('#Command2');
   await idle(page);
   // Outer 0..k (0 is on screen already), inner k..360 (最後まで転がす starts at the bar's value,
@@ -113,15 +121,15 @@ test('a press during a wait runs its roll nested in it; the outer roll then goes
   assert.equal((await state(page)).step, 91);
 });
 
-test('presses nested forty deep in waits unwind, and a reset ends them all', async (t) => {
-  const page = await openPage(browser, t);
+test('presses nested forty deep in waits unwind, and a reset ends them all', {}, async (t) => {
+  const page = await openPage(t);
   await click(page, '#Command1');
   await page.evaluate(() => window.korvanto.page.bars.speed.show(30));
   // Each press lands in the wait of the roll before it: the rolls keep moving the step.
   for (let i = 0; i < 40; i += 1) {
     const step = (await state(page)).step;
     await page.click(i % 2 ? '#Command4' : '#Command2');
-    await page.waitForFunction((n) => window.korvanto.state().step !== n, step);
+    await page.waitFor((n) => window.korvanto.state().step !== n, step);
   }
   await click(page, '#Command3');
   const s = await state(page);
@@ -129,15 +137,15 @@ test('presses nested forty deep in waits unwind, and a reset ends them all', asy
   assert.equal(s.playing, false);
 });
 
-test('初期画面へ in the middle of a roll brings back the initial screen', async (t) => {
-  const page = await openPage(browser, t);
+test('初期画面へ in the middle of a roll brings back the initial screen', {}, async (t) => {
+  const page = await openPage(t);
   const initial = await pictureHash(page);
   await click(page, '#Option1_2');
   await click(page, '#Command1');
   await setSpeed(page, 5);
   await page.evaluate(() => window.korvanto.collectFrames());
   await page.click('#Command2');
-  await page.waitForFunction(() => window.korvanto.frames().length >= 20);
+  await page.waitFor(() => window.korvanto.frames().length >= 20);
   await page.click('#Command3');
   await idle(page);
   const s = await state(page);
@@ -149,19 +157,15 @@ test('初期画面へ in the middle of a roll brings back the initial screen', a
   assert.equal(await page.$eval('#Text1', (e) => e.value), '0');
 });
 
-test('a touch drag of A to 45 degrees decides 45 degrees', async (t) => {
-  const page = await openPage(browser, t, { hasTouch: true });
-  const cdp = await page.context().newCDPSession(page);
-  const touch = async (type, points) => {
-    await cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
-  };
+test('a touch drag of A to 45 degrees decides 45 degrees', { needs: ['touch'] }, async (t) => {
+  const page = await openPage(t, { hasTouch: true });
   const start = await worldToPixel(page, 4, 0);
-  await touch('touchStart', [{ x: start.x, y: start.y - 1 }]);
+  await page.touch('start', [{ x: start.x, y: start.y - 1 }]);
   for (let a = 0.5; a <= 45.5; a += 5) {
     const r = (a * Math.PI) / 180;
-    await touch('touchMove', [await worldToPixel(page, 2 + 2 * Math.cos(r), 2 * Math.sin(r))]);
+    await page.touch('move', [await worldToPixel(page, 2 + 2 * Math.cos(r), 2 * Math.sin(r))]);
   }
-  await touch('touchEnd', []);
+  await page.touch('end', []);
   await idle(page);
   const dragged = await state(page);
   const t45 = Math.PI / 4;
@@ -170,7 +174,7 @@ test('a touch drag of A to 45 degrees decides 45 degrees', async (t) => {
   assert.deepEqual((await visibleControls(page)).filter((id) => id.startsWith('Option')),
     ['Option1_0', 'Option1_1', 'Option1_2', 'Option1_3']);
   await page.tap('#Command1');
-  await page.waitForFunction(() => window.korvanto.state().mode === 'decided');
+  await page.waitFor(() => window.korvanto.state().mode === 'decided');
   await idle(page);
   const s = await state(page);
   assert.equal(s.mode, 'decided');
@@ -182,37 +186,36 @@ test('a touch drag of A to 45 degrees decides 45 degrees', async (t) => {
   assert.deepEqual(await page.evaluate(() => [scrollX, scrollY, visualViewport.scale]), [0, 0, 1]);
 });
 
-test('a viewport resize is a window resize: back to the initial screen, fitted anew', async (t) => {
-  const page = await openPage(browser, t);
+test('a viewport resize is a window resize: back to the initial screen, fitted anew', {}, async (t) => {
+  const page = await openPage(t);
   await click(page, '#Option1_1');
   await click(page, '#Command1');
   await page.focus('#HScroll1');
-  for (let i = 0; i < 30; i += 1) await page.keyboard.press('ArrowRight');
+  for (let i = 0; i < 30; i += 1) await page.press('ArrowRight');
   await idle(page);
   assert.equal((await state(page)).step, 30);
-  await page.setViewportSize({ width: 1000, height: 500 });
-  await page.waitForFunction(() => document.getElementById('picture').width === 1000);
+  await page.resize(1000, 500);
+  await page.waitFor(() => document.getElementById('picture').width === 1000);
   await idle(page);
   const s = await state(page);
   assert.equal(s.mode, 'setup');
   assert.equal(s.step, 0);
   assert.deepEqual([s.view.left, s.view.right], [-1, 15]);
   assert.deepEqual(await visibleControls(page), kSetupControls);
-  assert.deepEqual(await page.$$eval('input[type=radio]', (r) => r.map((e) => e.checked)),
-    [false, false, false, false]);
+  assert.deepEqual(await radios(page), [false, false, false, false]);
   // Ground line at 80 % of 500.
   assert.deepEqual(await pixel(page, 900, 400), [0, 0, 0]);
   assert.deepEqual(await pixel(page, 900, 450), kGround);
   assert.deepEqual(await pixel(page, 900, 380), kWhite);
 });
 
-test('without WebAssembly the page says so in Japanese', async (t) => {
-  const page = await openPage(browser, t, {
+test('without WebAssembly the page says so in Japanese', { needs: ['initScript'] }, async (t) => {
+  const page = await openPage(t, {
     wait: false, initScript: () => { delete window.WebAssembly; },
   });
-  await page.waitForSelector('#no-wasm', { state: 'visible' });
-  assert.match(await page.textContent('#no-wasm'), /WebAssembly に対応していない/);
-  assert.equal(await page.isVisible('#form'), false);
+  await page.waitFor(() => !document.getElementById('no-wasm').hidden);
+  assert.match(await page.$eval('#no-wasm', (e) => e.textContent), /WebAssembly に対応していない/);
+  assert.equal(await page.$eval('#form', (e) => e.getClientRects().length > 0), false);
 });
 
 // The same drawing as the desktop: every surface call of choosing, deciding and showing each
@@ -222,13 +225,15 @@ const scenarios = [
   { name: 'preset 1', args: ['preset', '1'] },
   { name: 'preset 2', args: ['preset', '2'] },
   { name: 'preset 3', args: ['preset', '3'] },
-  { name: 'A dragged to 19 degrees', args: ['drag', '19'] },
+  // The native run drags through points between pixels.
+  { name: 'A dragged to 19 degrees', args: ['drag', '19'], needs: ['subpixelPointer'] },
 ];
 for (const scenario of scenarios) {
-  test(`the page draws what the native lesson draws: ${scenario.name}`, async (t) => {
+  test(`the page draws what the native lesson draws: ${scenario.name}`,
+    { needs: scenario.needs }, async (t) => {
     const native = execFileSync(process.env.KORVANTO_LESSON_RECORDER, scenario.args,
       { maxBuffer: 1 << 28 }).toString();
-    const page = await openPage(browser, t);
+    const page = await openPage(t);
     await page.evaluate(() => window.korvanto.startRecording());
     if (scenario.args[0] === 'preset') {
       await click(page, `#Option1_${scenario.args[1]}`);
@@ -249,7 +254,7 @@ for (const scenario of scenarios) {
     }
     await click(page, '#Command1');
     await page.focus('#HScroll1');
-    for (let step = 1; step <= 360; step += 1) await page.keyboard.press('ArrowRight');
+    await page.press('ArrowRight', 360);
     await idle(page);
     const log = await page.evaluate(() => window.korvanto.takeRecording());
     if (log !== native) {
@@ -262,21 +267,10 @@ for (const scenario of scenarios) {
   });
 }
 
-test('keyboard: the tab order and the accessible names of the decided mode', async (t) => {
-  const page = await openPage(browser, t);
+test('keyboard: the tab order and the accessible names of the decided mode', {}, async (t) => {
+  const page = await openPage(t);
   await click(page, '#Option1_2');
   await click(page, '#Command1');
-  await page.evaluate(() => document.activeElement && document.activeElement.blur());
-  const order = [];
-  for (let i = 0; i < 12; i += 1) {
-    await page.keyboard.press('Tab');
-    order.push(await page.evaluate(() => {
-      const e = document.activeElement;
-      return e.closest('label') ? e.closest('label').id : e.id;
-    }));
-  }
-  assert.deepEqual(order, ['Command2', 'HScroll1', 'Command3', 'Command4', 'Command5',
-    'Option1_2', 'Check1_0', 'Check1_1', 'Check1_2', 'Check1_3', 'HScroll2', '']);
   const names = await page.evaluate(() => ['HScroll1', 'HScroll2'].map((id) => {
     const e = document.getElementById(id);
     return [e.getAttribute('role'), e.getAttribute('aria-label'), e.getAttribute('aria-valuemin'),
@@ -284,37 +278,43 @@ test('keyboard: the tab order and the accessible names of the decided mode', asy
   }));
   assert.deepEqual(names, [['scrollbar', 'ステップ', '0', '360', '0'],
     ['scrollbar', 'スピード', '0', '30', '15']]);
-  // Space on a focused button presses it: 最後まで転がす at delay 15 rolls on.
+  // Space on a focused button presses it: 最後まで転がす at delay 15 rolls on. (Before the
+  // tabbing: once the last Tab has taken the keys to the browser, headless Firefox keeps them.)
   await page.focus('#Command2');
-  await page.keyboard.press('Space');
-  await page.waitForFunction(() => window.korvanto.state().step > 3);
+  await page.press('Space');
+  await page.waitFor(() => window.korvanto.state().step > 3);
+  // From the first control: where Tab starts with nothing focused differs between engines
+  // (Firefox goes on from where the hidden 扇形の決定 lies in the markup).
+  await page.focus('#Command2');
+  const order = ['Command2'];
+  for (let i = 1; i < 12; i += 1) {
+    await page.press('Tab');
+    order.push(await page.evaluate(() => {
+      const e = document.activeElement;
+      return e.closest('label') ? e.closest('label').id : e.id;
+    }));
+  }
+  // After the last control the focus leaves the page, or in WebKit's MiniBrowser comes round.
+  if (engineName === 'webkit' && order[11] === 'Command2') order[11] = '';
+  assert.deepEqual(order, ['Command2', 'HScroll1', 'Command3', 'Command4', 'Command5',
+    'Option1_2', 'Check1_0', 'Check1_1', 'Check1_2', 'Check1_3', 'HScroll2', '']);
   await click(page, '#Command3');
   assert.equal((await state(page)).mode, 'setup');
 });
 
-test('the picture is drawn at the device pixel ratio', async (t) => {
-  const context = await browser.newContext({ viewport: { width: 829, height: 412 },
-    deviceScaleFactor: 2 });
-  t.after(() => context.close());
-  const page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', (e) => errors.push(e.message));
-  await page.goto((await import('./harness.mjs')).pageUrl);
-  await page.waitForFunction(() => window.korvanto && window.korvanto.started === true);
+test('the picture is drawn at the device pixel ratio', { needs: ['deviceScale'] }, async (t) => {
+  const page = await openPage(t, { deviceScaleFactor: 2 });
   assert.deepEqual(await page.$eval('#picture', (c) => [c.width, c.height, c.style.width]),
     [1658, 824, '829px']);
-  const at = (x, y) => page.evaluate(([x, y]) => [...document.getElementById('picture')
-    .getContext('2d').getImageData(x, y, 1, 1).data].slice(0, 3), [x, y]);
-  assert.deepEqual(await at(800, 760), kGround);
-  assert.deepEqual(await at(310, 452), kBlue);  // the top of the arc, twice as far out
-  assert.deepEqual(errors, []);
+  assert.deepEqual(await pixel(page, 800, 760), kGround);
+  assert.deepEqual(await pixel(page, 310, 452), kBlue);  // the top of the arc, twice as far out
 });
 
 // Random learners: clicks, keys, drags and resizes in any order, nested in rolls, from fixed
 // seeds. The page must never throw or log an error, and must end in a state it can show.
 for (const seed of [1, 2, 3]) {
-  test(`a storm of actions never breaks the page (seed ${seed})`, async (t) => {
-    const page = await openPage(browser, t, { hasTouch: false });
+  test(`a storm of actions never breaks the page (seed ${seed})`, {}, async (t) => {
+    const page = await openPage(t, { hasTouch: false });
     let x = seed * 2654435761 % 4294967296;
     const random = () => {
       x = (x * 1664525 + 1013904223) % 4294967296;
@@ -329,9 +329,9 @@ for (const seed of [1, 2, 3]) {
       const r = random();
       if (r < 0.45) {
         const id = pick(shown.filter((c) => !c.startsWith('Label') && c !== 'HScroll2'));
-        if (id) await page.click(`#${id}`, { timeout: 2000 }).catch(() => {});
+        if (id) await page.click(`#${id}`, 2000).catch(() => {});
       } else if (r < 0.7) {
-        await page.keyboard.press(pick(keys));
+        await page.press(pick(keys));
       } else if (r < 0.9) {
         const w = await page.evaluate(() => [innerWidth, innerHeight]);
         await page.mouse.move(random() * w[0], 150 + random() * (w[1] - 150));
@@ -341,15 +341,14 @@ for (const seed of [1, 2, 3]) {
         }
         await page.mouse.up();
       } else {
-        await page.setViewportSize({ width: 300 + Math.floor(random() * 900),
-          height: 200 + Math.floor(random() * 500) });
+        await page.resize(300 + Math.floor(random() * 900), 200 + Math.floor(random() * 500));
       }
       // The speed bar stays fast, so that the storm does not wait on slow rolls.
       if (await page.evaluate(() => window.korvanto.page.bars.speed.value > 5)) {
         await page.evaluate(() => window.korvanto.page.bars.speed.show(5));
       }
     }
-    await page.waitForFunction(() => window.korvanto.idle(), null, { timeout: 60000 });
+    await page.waitFor(() => window.korvanto.idle(), null, { timeout: 60000 });
     const s = await state(page);
     assert.ok(s.step >= -1 && s.step <= 361, `step ${s.step}`);
     assert.equal(s.playing, false);
@@ -361,8 +360,8 @@ for (const seed of [1, 2, 3]) {
   });
 }
 
-test('scroll bars: a thumb drag shows its step on release; arrows and track step', async (t) => {
-  const page = await openPage(browser, t);
+test('scroll bars: a thumb drag shows its step on release; arrows and track step', {}, async (t) => {
+  const page = await openPage(t);
   await click(page, '#Command1');
   await page.evaluate(() => window.korvanto.collectFrames());
   const thumb = await page.$eval('#HScroll1 .thumb', (e) => {
@@ -399,14 +398,13 @@ test('scroll bars: a thumb drag shows its step on release; arrows and track step
   assert.equal(await speed(), 10);
 });
 
-test('leaving the page in the middle of a roll raises no error', async (t) => {
-  const page = await openPage(browser, t);
+test('leaving the page in the middle of a roll raises no error', {}, async (t) => {
+  const page = await openPage(t);
   await click(page, '#Command1');
   await setSpeed(page, 30);
   await page.click('#Command2');
-  await page.waitForFunction(() => window.korvanto.state().step > 5);
+  await page.waitFor(() => window.korvanto.state().step > 5);
   await page.reload();
-  await page.waitForFunction(() => window.korvanto && window.korvanto.started === true);
   assert.equal((await state(page)).mode, 'setup');
 });
 
@@ -431,21 +429,30 @@ const captionsAndBoxes = (page) => page.evaluate(() => {
 const depth = (a, b) => Math.max(0, Math.min(Math.min(a[2], b[2]) - Math.max(a[0], b[0]),
   Math.min(a[3], b[3]) - Math.max(a[1], b[1])));
 
-test('in an English browser every caption is English, whole, and covers no other control', async (t) => {
-  const japanese = await openPage(browser, t);
-  const english = await openPage(browser, t, { locale: 'en-US' });
-  assert.equal(await english.$eval('html', (e) => e.lang), 'en');
-  assert.equal(await english.$eval('#Command1', (e) => e.textContent), 'Decide shape');
-  assert.equal(await english.$eval('#HScroll1', (e) => e.getAttribute('aria-label')), 'Step');
-  for (const decide of [false, true]) {
-    if (decide) {
-      for (const page of [japanese, english]) {
-        await click(page, '#Option1_1');
-        await click(page, '#Command1');
-      }
-    }
-    const ja = await captionsAndBoxes(japanese);
-    const en = await captionsAndBoxes(english);
+// The captions and boxes of a fresh page in `locale`, on the initial screen and decided.
+async function captionsOfBothScreens(t, locale) {
+  const page = await openPage(t, { locale });
+  const lang = await page.$eval('html', (e) => e.lang);
+  const initial = await captionsAndBoxes(page);
+  const names = await page.evaluate(() => ['#Command1', '#HScroll1'].map((s) => {
+    const e = document.querySelector(s);
+    return [e.textContent, e.getAttribute('aria-label')];
+  }));
+  await click(page, '#Option1_1');
+  await click(page, '#Command1');
+  const decided = await captionsAndBoxes(page);
+  await page.close();
+  return { lang, names, screens: [initial, decided] };
+}
+
+test('in an English browser every caption is English, whole, and covers no other control', {}, async (t) => {
+  const japanese = await captionsOfBothScreens(t, 'ja-JP');
+  const english = await captionsOfBothScreens(t, 'en-US');
+  assert.equal(english.lang, 'en');
+  assert.equal(english.names[0][0], 'Decide shape');
+  assert.equal(english.names[1][1], 'Step');
+  for (const [screen, en] of english.screens.entries()) {
+    const ja = japanese.screens[screen];
     assert.deepEqual(en.map((c) => c.id), ja.map((c) => c.id));
     for (const [i, c] of en.entries()) {
       if (!c.id.startsWith('HScroll')) assert.notEqual(c.caption, ja[i].caption, c.id);
@@ -460,13 +467,13 @@ test('in an English browser every caption is English, whole, and covers no other
   }
 });
 
-test('the menu\'s language overrides the browser\'s, at once, and survives a reload', async (t) => {
-  const page = await openPage(browser, t);
+test('the menu\'s language overrides the browser\'s, at once, and survives a reload', {}, async (t) => {
+  const page = await openPage(t);
   await click(page, '#Command1');
   await click(page, '#Command5');
   const before = await state(page);
-  // Away from the figure, so that the press moves nothing.
-  await page.click('#picture', { button: 'right', position: { x: 700, y: 250 } });
+  // From the keyboard: Shift+F10 opens the menu wherever the focus is.
+  await page.press('Shift+F10');
   assert.equal(await page.isVisible('#picture-menu'), true);
   assert.equal(await page.textContent('#picture-menu .title'), '言語 / Language');
   await page.click('#picture-menu button[lang=en]');
@@ -479,38 +486,50 @@ test('the menu\'s language overrides the browser\'s, at once, and survives a rel
   assert.deepEqual([after.mode, after.step], [before.mode, before.step]);
 
   await page.reload();
-  await page.waitForFunction(() => window.korvanto && window.korvanto.started === true);
   assert.equal(await page.$eval('#Command1', (e) => e.textContent), 'Decide shape');
-  await page.click('#picture', { button: 'right', position: { x: 700, y: 250 } });
+  await page.press('Shift+F10');
   assert.equal(await page.textContent('#picture-menu .title'), 'Language / 言語');
   assert.equal(await page.$eval('#picture-menu button[lang=en]',
     (e) => e.getAttribute('aria-checked')), 'true');
   await page.click('#picture-menu button[lang=ja]');
   assert.equal(await page.$eval('#Command1', (e) => e.textContent), '扇形の決定');
-  // From the keyboard: Shift+F10 opens the menu, Escape closes it.
-  await page.keyboard.press('Shift+F10');
+  // Escape closes it.
+  await page.press('Shift+F10');
   assert.equal(await page.isVisible('#picture-menu'), true);
-  await page.keyboard.press('Escape');
+  await page.press('Escape');
   assert.equal(await page.isVisible('#picture-menu'), false);
 });
 
-test('without WebAssembly the message is given in every language', async (t) => {
-  const page = await openPage(browser, t, {
+test('a right click on the picture opens its menu', { needs: ['contextClick'] }, async (t) => {
+  const page = await openPage(t);
+  await click(page, '#Command1');
+  const before = await state(page);
+  // Away from the figure, so that the press moves nothing.
+  await page.mouse.contextClick(700, 250);
+  assert.equal(await page.isVisible('#picture-menu'), true);
+  await page.click('#picture-menu button[lang=en]');
+  await idle(page);
+  assert.equal(await page.isVisible('#picture-menu'), false);
+  assert.equal(await page.$eval('#Command2', (e) => e.textContent), 'Roll to end');
+  const after = await state(page);
+  assert.deepEqual([after.mode, after.step], [before.mode, before.step]);
+});
+
+test('without WebAssembly the message is given in every language', { needs: ['initScript'] }, async (t) => {
+  const page = await openPage(t, {
     wait: false, locale: 'en-US', initScript: () => { delete window.WebAssembly; },
   });
-  await page.waitForSelector('#no-wasm', { state: 'visible' });
+  await page.waitVisible('#no-wasm');
   const text = await page.textContent('#no-wasm');
   assert.match(text, /WebAssembly に対応していない/);
   assert.match(text, /does not support WebAssembly/);
 });
 
-test('a finger held still on the picture opens its menu', async (t) => {
-  const page = await openPage(browser, t, { hasTouch: true });
-  const cdp = await page.context().newCDPSession(page);
-  const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
-  await touch('touchStart', [{ x: 700, y: 250 }]);
-  await page.waitForSelector('#picture-menu', { state: 'visible', timeout: 3000 });
-  await touch('touchEnd', []);
+test('a finger held still on the picture opens its menu', { needs: ['touch'] }, async (t) => {
+  const page = await openPage(t, { hasTouch: true });
+  await page.touch('start', [{ x: 700, y: 250 }]);
+  await page.waitVisible('#picture-menu', { timeout: 3000 });
+  await page.touch('end', []);
   await page.tap('#picture-menu button[lang=en]');
   assert.equal(await page.$eval('#Label1', (e) => e.textContent),
     'Roll the sector along the line without slipping.');

@@ -5,34 +5,36 @@
 const page = {
   events,
   surface,
-  state: null,
+  state: null,  // reported only once a test listens
   frames: null,  // steps of the frames presented, while a test collects them
   frameTimes: null,
   bars: {},
+  controls: null,  // the elements by the lesson's numbers of its controls
 
   viewport() {
     return { width: window.innerWidth, height: window.innerHeight };
   },
   report(state) { this.state = state; },
 
+  // The names and numbers the module uses (PageProtocol.h), read once when it has started.
+  useProtocol({ events: kinds, controls }) {
+    events.kinds = kinds;
+    this.controls = controls.map((id) => document.getElementById(id));
+  },
+
   init() {
     const $ = (id) => document.getElementById(id);
     surface.init($('picture'));
 
-    // Same order as the lesson's Control.
-    this.controls = ['Command1', 'Command2', 'Command4', 'Command5', 'HScroll1', 'HScroll2',
-      'Label2', 'Option1_0', 'Option1_1', 'Option1_2', 'Option1_3', 'Check1_0', 'Check1_1',
-      'Check1_2', 'Check1_3'].map($);
     this.options = [0, 1, 2, 3].map((i) => $(`Option1_${i}`).querySelector('input'));
     this.checks = [0, 1, 2, 3].map((i) => $(`Check1_${i}`).querySelector('input'));
     this.texts = { 1: $('Text1'), 2: $('Text2') };
 
-    const commands = { Command1: 1, Command2: 2, Command3: 3, Command4: 4, Command5: 5 };
-    for (const [id, kind] of Object.entries(commands)) {
-      $(id).addEventListener('click', () => events.push({ kind }));
+    for (const id of ['Command1', 'Command2', 'Command3', 'Command4', 'Command5']) {
+      $(id).addEventListener('click', () => events.push({ kind: id }));
     }
     this.options.forEach((input, i) => {
-      input.addEventListener('click', () => events.push({ kind: 10, a: i }));
+      input.addEventListener('click', () => events.push({ kind: 'Option1', a: i }));
     });
     // The box shows its tick at once; the drawing follows it when the lesson takes the tick (at
     // delay 0 only after the roll, as on the desktop).
@@ -46,7 +48,8 @@ const page = {
       min: 0, max: 360, value: 0, arrowStep: 1, pageStep: 1,
       // Applied when the lesson takes it: a key pressed during a wait moves from the value the
       // bar has then.
-      request: ({ by, to }) => events.push(to !== undefined ? { kind: 20, a: to } : { kind: 21, a: by }),
+      request: ({ by, to }) => events.push(to !== undefined ? { kind: 'StepBarTo', a: to }
+        : { kind: 'StepBarBy', a: by }),
     });
     // The delay in milliseconds: 30 at the left, 0 at the right. Nothing handles its change.
     this.bars.speed = new ScrollBar($('HScroll2'), {
@@ -71,15 +74,15 @@ const page = {
       } catch (e) {
         // A pointer that is already gone cannot be captured; its release still comes.
       }
-      events.push({ kind: 30, ...at(event) });
+      events.push({ kind: 'PointerDown', ...at(event) });
     });
     picture.addEventListener('pointermove', (event) => {
-      if (event.pointerId === pressed) events.push({ kind: 31, ...at(event) });
+      if (event.pointerId === pressed) events.push({ kind: 'PointerMove', ...at(event) });
     });
     const release = (event) => {
       if (event.pointerId !== pressed) return;
       pressed = null;
-      events.push({ kind: 32, ...at(event) });
+      events.push({ kind: 'PointerUp', ...at(event) });
     };
     for (const type of ['pointerup', 'pointercancel', 'lostpointercapture']) {
       picture.addEventListener(type, release);
@@ -90,7 +93,7 @@ const page = {
     for (const type of ['touchstart', 'touchmove']) {
       picture.addEventListener(type, (event) => event.preventDefault(), { passive: false });
     }
-    window.addEventListener('resize', () => events.push({ kind: 40 }));
+    window.addEventListener('resize', () => events.push({ kind: 'Resize' }));
   },
 
   // --- what the lesson reads and sets ---
@@ -107,9 +110,10 @@ const page = {
       element.hidden = !visible;
       // A bar laid out while hidden has no width to place its thumb in.
       for (const bar of Object.values(page.bars)) {
-        if (bar.element === element && visible) bar.show(bar.value);
+        if (bar.element === element && visible) bar.resized();
       }
     },
+    // Called only while a test listens.
     presented(step, immediately) {
       if (immediately && page.frames) {
         page.frames.push(step);

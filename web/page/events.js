@@ -6,9 +6,11 @@
 // when it is idle (through korvanto_dispatch) or from inside a wait, where they run nested.
 // Changes that no handler of the lesson follows (a tick of a trail box, the speed bar) queue as
 // `local` functions, applied in their turn as the lesson takes the events around them.
+// Events are queued by the names of their kinds; their numbers come from the module at start.
 const events = {
   queue: [],
   module: null,
+  kinds: null,
   busy: true,  // until the lesson has started
   wake: null,
   yields: [],
@@ -18,7 +20,8 @@ const events = {
   push(event) {
     const last = this.queue[this.queue.length - 1];
     // Only the latest pointer position and the latest viewport matter.
-    if (last && last.kind === event.kind && (event.kind === 31 || event.kind === 40)) {
+    if (last && last.kind === event.kind &&
+        (event.kind === 'PointerMove' || event.kind === 'Resize')) {
       this.queue[this.queue.length - 1] = event;
     } else {
       this.queue.push(event);
@@ -35,6 +38,12 @@ const events = {
     return this.queue.shift();
   },
   pending() { return this.queue.length > 0; },
+  // The module's number for an event kind.
+  number(kind) {
+    const n = this.kinds[kind];
+    if (n === undefined) throw new Error(`no event kind ${kind}`);
+    return n;
+  },
 
   // Runs the queued events' handlers unless the lesson is busy (it takes them itself then).
   kick() {

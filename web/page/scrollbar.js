@@ -45,6 +45,12 @@ class ScrollBar {
     }, (event) => event.target === track);
     this.dragging(thumb);
     element.addEventListener('keydown', (event) => this.key(event));
+    this.room = null;
+    this.placedAt = null;
+    this.shownValue = null;
+    // A new size of the page or of the bar moves the thumb's room; the observer tells after
+    // layout, before the paint.
+    new ResizeObserver(() => this.resized()).observe(track);
     this.show(value);
   }
 
@@ -59,15 +65,34 @@ class ScrollBar {
     return Math.min(high, Math.max(low, to !== undefined ? to : value + by));
   }
 
+  // Called once a frame during a roll, so it touches the page only where something changed:
+  // the value's attribute when the value does, the thumb by a transform (no layout), and the
+  // room for the thumb measured only after the bar's size may have changed.
   show(value) {
+    if (value !== this.shownValue) {
+      this.shownValue = value;
+      this.element.setAttribute('aria-valuenow', String(value));
+    }
     this.value = value;
-    this.element.setAttribute('aria-valuenow', String(value));
     this.place((value - this.min) / (this.max - this.min));
   }
 
   place(fraction) {
-    const room = Math.max(0, this.track.clientWidth - this.thumb.offsetWidth);
-    this.thumb.style.left = `${Math.round(room * Math.min(1, Math.max(0, fraction)))}px`;
+    this.fraction = fraction;
+    if (this.room === null) this.room = Math.max(0, this.roomNow());
+    const x = Math.round(this.room * Math.min(1, Math.max(0, fraction)));
+    if (x !== this.placedAt) {
+      this.placedAt = x;
+      this.thumb.style.transform = `translateX(${x}px)`;
+    }
+  }
+
+  roomNow() { return this.track.clientWidth - this.thumb.offsetWidth; }
+
+  // The bar was shown, hidden or laid out anew: measure again at the next placing.
+  resized() {
+    this.room = null;
+    this.place(this.fraction);
   }
 
   // Acts at once on a press, then again and again while the press is held.
@@ -99,7 +124,7 @@ class ScrollBar {
   dragging(thumb) {
     let grab = null;
     const fraction = (event) => {
-      const room = this.track.clientWidth - thumb.offsetWidth;
+      const room = this.roomNow();
       const x = event.clientX - this.track.getBoundingClientRect().left - grab;
       return room > 0 ? Math.min(1, Math.max(0, x / room)) : 0;
     };

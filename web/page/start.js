@@ -18,7 +18,10 @@
     page,
     state: () => page.state,
     idle: () => !events.busy && events.queue.length === 0,
+    // Until a test listens, the lesson reports neither its state nor its frames.
+    listen() { page.module.ccall('korvanto_listen', null, [], []); },
     collectFrames() {
+      this.listen();
       page.frames = [];
       page.frameTimes = [];
     },
@@ -34,6 +37,7 @@
   createKorvanto({ page }).then((module) => {
     page.module = module;
     events.module = module;
+    page.useProtocol(JSON.parse(module.ccall('korvanto_protocol', 'string', [], [])));
     language.start(module);
     const { width, height } = page.viewport();
     events.busy = false;

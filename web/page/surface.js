@@ -9,7 +9,9 @@ const surface = {
 
   init(canvas) {
     this.canvas = canvas;
-    this.ctx = canvas.getContext('2d', { alpha: false });
+    // The page only ever puts pixels: a canvas in main memory takes them as a copy. A canvas on
+    // the GPU (WebKit's default) makes each put an upload and a flush, 0.5 ms and more a call.
+    this.ctx = canvas.getContext('2d', { alpha: false, willReadFrequently: true });
   },
   size(width, height, cssWidth, cssHeight) {
     this.canvas.width = Math.max(1, width);

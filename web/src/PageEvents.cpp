@@ -13,9 +13,10 @@ namespace {
 // Writes the event's kind and numbers into `out` (three doubles) and returns 1, or returns 0
 // with an empty queue.
 EM_JS(int, js_take_event, (double* out), {
-    const e = Module.page.events.take();
+    const events = Module.page.events;
+    const e = events.take();
     if (!e) return 0;
-    HEAPF64[out >> 3] = e.kind;
+    HEAPF64[out >> 3] = events.number(e.kind);
     HEAPF64[(out >> 3) + 1] = e.a || 0;
     HEAPF64[(out >> 3) + 2] = e.b || 0;
     return 1;

@@ -3,7 +3,9 @@
 
 #pragma once
 
+#include <array>
 #include <optional>
+#include <string_view>
 
 namespace korvanto {
 
@@ -11,23 +13,44 @@ namespace korvanto {
 // on the picture, or a new viewport.
 struct PageEvent {
     enum class Kind {
-        Command1 = 1,
-        Command2 = 2,
-        Command3 = 3,
-        Command4 = 4,
-        Command5 = 5,
-        Option1 = 10,      // a: index
-        StepBarTo = 20,    // a: the value the learner asks for
-        StepBarBy = 21,    // a: steps to move by
-        PointerDown = 30,  // a, b: CSS pixels from the picture's top-left corner
-        PointerMove = 31,
-        PointerUp = 32,
-        Resize = 40,
+        Command1,
+        Command2,
+        Command3,
+        Command4,
+        Command5,
+        Option1,      // a: index
+        StepBarTo,    // a: the value the learner asks for
+        StepBarBy,    // a: steps to move by
+        PointerDown,  // a, b: CSS pixels from the picture's top-left corner
+        PointerMove,
+        PointerUp,
+        Resize,
     };
     Kind kind;
     double a = 0.0;
     double b = 0.0;
 };
+
+// The names the page's script queues its events by; it learns their numbers from this table
+// when the module starts (PageProtocol.h), so no number is written twice.
+struct PageEventName {
+    PageEvent::Kind kind;
+    std::string_view name;
+};
+inline constexpr std::array<PageEventName, 12> kPageEventNames{{
+    {PageEvent::Kind::Command1, "Command1"},
+    {PageEvent::Kind::Command2, "Command2"},
+    {PageEvent::Kind::Command3, "Command3"},
+    {PageEvent::Kind::Command4, "Command4"},
+    {PageEvent::Kind::Command5, "Command5"},
+    {PageEvent::Kind::Option1, "Option1"},
+    {PageEvent::Kind::StepBarTo, "StepBarTo"},
+    {PageEvent::Kind::StepBarBy, "StepBarBy"},
+    {PageEvent::Kind::PointerDown, "PointerDown"},
+    {PageEvent::Kind::PointerMove, "PointerMove"},
+    {PageEvent::Kind::PointerUp, "PointerUp"},
+    {PageEvent::Kind::Resize, "Resize"},
+}};
 
 // The oldest queued event, taken off the page's queue.
 std::optional<PageEvent> TakePageEvent();

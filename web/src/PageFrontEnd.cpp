@@ -5,6 +5,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include "PageTestHooks.h"
 #include "recording/CallLog.h"
 
 namespace {
@@ -109,6 +110,9 @@ void PageFrontEnd::Dispatch(const PageEvent& event) {
 }
 
 void PageFrontEnd::ReportState() {
+    if (!TestListening()) {
+        return;
+    }
     const FigureState& s = session_.state();
     js_report_state(session_.mode() == LessonMode::Decided, static_cast<int>(s.dragState), s.step,
                     s.startAngle, s.rollStartStep, s.centralAngle, s.figure.a.x, s.figure.a.y,

@@ -30,11 +30,12 @@ class PageFrontEnd {
     // From now on every surface call is also recorded, until the log is taken.
     void StartRecording();
     std::string TakeRecording();
+    // Tells a listening test the lesson's state.
+    void ReportState();
 
   private:
     void Dispatch(const PageEvent& event);
     void Resize(int cssWidth, int cssHeight, double devicePixelRatio);
-    void ReportState();
 
     PixelSurface surface_;
     TeeSurface tee_{surface_};

@@ -6,6 +6,7 @@
 #include <emscripten/emscripten.h>
 
 #include "PageEventPump.h"
+#include "PageTestHooks.h"
 
 namespace {
 
@@ -72,7 +73,9 @@ void PageView::presentChanges(bool immediately) {
     // The canvas shows what was put on it at the browser's next paint; a play frame also lets
     // the browser have its turn, so that it paints and stays responsive between frames.
     present_();
-    js_presented(stepBarShown_, immediately);
+    if (TestListening()) {
+        js_presented(stepBarShown_, immediately);
+    }
     if (immediately) {
         PageEventPump::YieldToBrowser();
     }

@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "pixels/CoverageRaster.h"
-#include "pixels/RasteriseCall.h"
+#include "pixels/PixelColor.h"
+#include "pixels/TextSize.h"
 
 namespace {
 
@@ -35,12 +35,12 @@ EM_JS(void, js_text_mask, (const char* font, double px, const char* text, double
 
 // The size of a text printed before any size was set.
 constexpr double kDefaultFontPoints = 9.0;
-// Antialiasing reaches a little beyond the measured ink.
-constexpr int kMaskMargin = 2;
+// The most pixels gathered for the canvas at a time (1 MiB of staging).
+constexpr int kStagingPixels = 1 << 18;
 
-// A font size in points as CSS pixels (points at 96 dpi); 0 points is the default size.
+// A font size in points as CSS pixels; 0 points is the default size.
 double CssPixelsOf(double points) {
-    return (points == 0.0 ? kDefaultFontPoints : points) * 96.0 / 72.0;
+    return korvanto::PointsToPixels(points == 0.0 ? kDefaultFontPoints : points);
 }
 
 // The font as the page names it: its size in CSS pixels (points at 96 dpi), a line break, its name.
@@ -50,13 +50,11 @@ std::string FontKey(const std::string& name, double points) {
     return size + name;
 }
 
-std::uint32_t Opaque(korvanto::Color c) {
-    return 0xff000000u | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
-}
-
 }  // namespace
 
 namespace korvanto {
+
+PixelSurface::PixelSurface() : DeferredSurface(Redraw::Changes, BoxEdges::WholePixels) {}
 
 void PixelSurface::Resize(int cssWidth, int cssHeight, double devicePixelRatio) {
     SetPixels(std::max(cssWidth, 0), std::max(cssHeight, 0),
@@ -65,7 +63,8 @@ void PixelSurface::Resize(int cssWidth, int cssHeight, double devicePixelRatio) 
     for (Buffer* picture : {&persistent_, &visible_}) {
         picture->width = bounds.width();
         picture->height = bounds.height();
-        picture->pixels.assign(static_cast<std::size_t>(bounds.area()), Opaque(background()));
+        picture->pixels.assign(static_cast<std::size_t>(bounds.area()),
+                               OpaqueWord(background(), kCanvasOrder));
     }
     masks_.clear();
     measurements_.clear();
@@ -79,61 +78,9 @@ void PixelSurface::PixelToWorld(double px, double py, double& x, double& y) cons
     y = world.y;
 }
 
-void PixelSurface::Fill(Picture picture, Color color) {
+PixelView PixelSurface::Pixels(Picture picture) {
     Buffer& buffer = BufferOf(picture);
-    std::fill(buffer.pixels.begin(), buffer.pixels.end(), Opaque(color));
-}
-
-void PixelSurface::DrawOn(Picture picture, const DrawCall& call, const PixelRect& clip) {
-    const ViewMapping& view = mapping();
-    const PixelView pixels = BufferOf(picture).View();
-    if (RasteriseCall(pixels, view, call, clip)) {
-        return;
-    }
-    switch (call.kind) {
-        case DrawCall::Kind::Box: {
-            // Filled, and outlined pen-wide about its edges in the same colour.
-            const double half = call.penWidth / 2.0;
-            const PixelRect box = view.DeviceRectCovering(call.p1.x - half, call.p1.y - half,
-                                                          call.p2.x - call.p1.x + call.penWidth,
-                                                          call.p2.y - call.p1.y + call.penWidth)
-                                      .Intersected(clip);
-            const std::uint32_t colour = Opaque(call.color);
-            for (int y = box.top; y < box.bottom; ++y) {
-                std::fill(pixels.Row(y) + box.left, pixels.Row(y) + box.right, colour);
-            }
-            break;
-        }
-        case DrawCall::Kind::Pixel: {
-            const PixelRect dot =
-                view.DeviceRectCovering(call.p1.x, call.p1.y, 1.0, 1.0).Intersected(clip);
-            for (int y = dot.top; y < dot.bottom; ++y) {
-                std::fill(pixels.Row(y) + dot.left, pixels.Row(y) + dot.right, Opaque(call.color));
-            }
-            break;
-        }
-        case DrawCall::Kind::Text: {
-            const Mask& mask = MaskOf(call);
-            const PixelPoint topLeft =
-                view.LogicalToDevice({call.p1.x + mask.offset.x, call.p1.y + mask.offset.y});
-            const ConstPixelView coverage{mask.coverage.data(), mask.width, mask.height,
-                                          mask.width};
-            FillMask(pixels, coverage, static_cast<int>(std::lround(topLeft.x)),
-                     static_cast<int>(std::lround(topLeft.y)), call.color, clip);
-            break;
-        }
-        default:  // rasterised above
-            break;
-    }
-}
-
-void PixelSurface::RestoreFromLayer(const PixelRect& rect) {
-    for (int y = rect.top; y < rect.bottom; ++y) {
-        const std::size_t row = static_cast<std::size_t>(y) * visible_.width;
-        std::memcpy(visible_.pixels.data() + row + rect.left,
-                    persistent_.pixels.data() + row + rect.left,
-                    static_cast<std::size_t>(rect.width()) * sizeof(std::uint32_t));
-    }
+    return {buffer.pixels.data(), buffer.width, buffer.height, buffer.width, kCanvasOrder};
 }
 
 void PixelSurface::Present() {
@@ -144,21 +91,28 @@ void PixelSurface::Present() {
         if (rect.isEmpty()) {
             continue;
         }
-        // The canvas takes bytes R, G, B, A; the picture holds words 0xAARRGGBB.
-        staging_.resize(static_cast<std::size_t>(rect.area()) * 4);
-        std::uint8_t* out = staging_.data();
-        for (int y = rect.top; y < rect.bottom; ++y) {
-            const std::uint32_t* in =
-                visible_.pixels.data() + static_cast<std::size_t>(y) * visible_.width;
-            for (int x = rect.left; x < rect.right; ++x) {
-                const std::uint32_t p = in[x];
-                *out++ = static_cast<std::uint8_t>(p >> 16);
-                *out++ = static_cast<std::uint8_t>(p >> 8);
-                *out++ = static_cast<std::uint8_t>(p);
-                *out++ = 255;
-            }
+        // The picture is in the canvas's byte order already: whole rows go as they lie; a part
+        // of a row is gathered first, in bands, so that a large rectangle of a 4K picture needs
+        // no third picture's worth of staging.
+        const std::uint32_t* rows = visible_.pixels.data();
+        if (rect.width() == visible_.width) {
+            js_put_pixels(reinterpret_cast<const std::uint8_t*>(
+                              rows + static_cast<std::size_t>(rect.top) * visible_.width),
+                          rect.left, rect.top, rect.width(), rect.height());
+            continue;
         }
-        js_put_pixels(staging_.data(), rect.left, rect.top, rect.width(), rect.height());
+        const int bandRows = std::max(1, kStagingPixels / rect.width());
+        for (int top = rect.top; top < rect.bottom; top += bandRows) {
+            const int bottom = std::min(rect.bottom, top + bandRows);
+            staging_.resize(static_cast<std::size_t>(rect.width()) * (bottom - top));
+            for (int y = top; y < bottom; ++y) {
+                std::memcpy(staging_.data() + static_cast<std::size_t>(y - top) * rect.width(),
+                            rows + static_cast<std::size_t>(y) * visible_.width + rect.left,
+                            static_cast<std::size_t>(rect.width()) * sizeof(std::uint32_t));
+            }
+            js_put_pixels(reinterpret_cast<const std::uint8_t*>(staging_.data()), rect.left, top,
+                          rect.width(), bottom - top);
+        }
     }
 }
 
@@ -174,23 +128,24 @@ TextMeasurement PixelSurface::MeasureText(const std::string& text) {
     return found->second;
 }
 
-const PixelSurface::Mask& PixelSurface::MaskOf(const DrawCall& call) {
+LabelMask PixelSurface::MaskOf(const DrawCall& call) {
     const TextKey key{call.fontName, call.fontPoints, call.text};
     auto found = masks_.find(key);
-    if (found != masks_.end()) {
-        return found->second;
+    if (found == masks_.end()) {
+        const PixelRect area = call.textBounds.Grown(kLabelMaskMargin);
+        const double ratio = mapping().devicePixelRatio();
+        Mask mask;
+        mask.width = static_cast<int>(std::ceil(area.width() * ratio));
+        mask.height = static_cast<int>(std::ceil(area.height() * ratio));
+        mask.offset = {static_cast<double>(area.left), static_cast<double>(area.top)};
+        mask.coverage.assign(static_cast<std::size_t>(mask.width) * mask.height, 0);
+        js_text_mask(FontKey(call.fontName, call.fontPoints).c_str(),
+                     CssPixelsOf(call.fontPoints) * ratio, call.text.c_str(), -area.left * ratio,
+                     -area.top * ratio, mask.width, mask.height, mask.coverage.data());
+        found = masks_.emplace(key, std::move(mask)).first;
     }
-    const PixelRect area = call.textBounds.Grown(kMaskMargin);
-    const double ratio = mapping().devicePixelRatio();
-    Mask mask;
-    mask.width = static_cast<int>(std::ceil(area.width() * ratio));
-    mask.height = static_cast<int>(std::ceil(area.height() * ratio));
-    mask.offset = {static_cast<double>(area.left), static_cast<double>(area.top)};
-    mask.coverage.assign(static_cast<std::size_t>(mask.width) * mask.height, 0);
-    js_text_mask(FontKey(call.fontName, call.fontPoints).c_str(),
-                 CssPixelsOf(call.fontPoints) * ratio, call.text.c_str(), -area.left * ratio,
-                 -area.top * ratio, mask.width, mask.height, mask.coverage.data());
-    return masks_.emplace(key, std::move(mask)).first->second;
+    const Mask& mask = found->second;
+    return {{mask.coverage.data(), mask.width, mask.height, mask.width}, mask.offset};
 }
 
 }  // namespace korvanto

@@ -22,6 +22,8 @@ namespace korvanto {
 // canvas. Labels are blended from glyph masks that the browser renders once per text and font.
 class PixelSurface final : public DeferredSurface {
   public:
+    PixelSurface();
+
     // New, background-filled pictures for a new client size in CSS pixels; the scale stays.
     void Resize(int cssWidth, int cssHeight, double devicePixelRatio);
     int cssWidth() const { return mapping().logicalWidth(); }
@@ -35,11 +37,14 @@ class PixelSurface final : public DeferredSurface {
     void Repaint() override { Present(); }
 
   private:
+    // The canvas's ImageData takes bytes R, G, B, A: the pictures are kept so, and go to it
+    // without a conversion.
+    static constexpr ChannelOrder kCanvasOrder = ChannelOrder::Abgr;
+
     struct Buffer {
         std::vector<std::uint32_t> pixels;
         int width = 0;
         int height = 0;
-        PixelView View() { return {pixels.data(), width, height, width}; }
     };
     struct Mask {
         std::vector<std::uint32_t> coverage;  // alpha only
@@ -52,15 +57,13 @@ class PixelSurface final : public DeferredSurface {
     Buffer& BufferOf(Picture picture) {
         return picture == Picture::Visible ? visible_ : persistent_;
     }
-    void Fill(Picture picture, Color color) override;
-    void RestoreFromLayer(const PixelRect& rect) override;
-    void DrawOn(Picture picture, const DrawCall& call, const PixelRect& clip) override;
+    PixelView Pixels(Picture picture) override;
+    LabelMask MaskOf(const DrawCall& call) override;
     TextMeasurement MeasureText(const std::string& text) override;
-    const Mask& MaskOf(const DrawCall& call);
 
     Buffer persistent_;
     Buffer visible_;
-    std::vector<std::uint8_t> staging_;
+    std::vector<std::uint32_t> staging_;
     std::map<TextKey, TextMeasurement> measurements_;
     std::map<TextKey, Mask> masks_;
 };

@@ -10,16 +10,31 @@
 #include <vector>
 
 #include "PageFrontEnd.h"
+#include "PageProtocol.h"
+#include "PageTestHooks.h"
 #include "text/LanguageChoice.h"
 
 namespace {
 
 std::unique_ptr<korvanto::PageFrontEnd> frontEnd;
 std::string lastRecording;
+std::string protocol;
 
 }  // namespace
 
 extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* korvanto_protocol() {
+    protocol = korvanto::PageProtocolJson();
+    return protocol.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE void korvanto_listen() {
+    korvanto::ListenForTests();
+    if (frontEnd) {
+        frontEnd->ReportState();
+    }
+}
 
 EMSCRIPTEN_KEEPALIVE void korvanto_start(int cssWidth, int cssHeight, double devicePixelRatio) {
     frontEnd = std::make_unique<korvanto::PageFrontEnd>(cssWidth, cssHeight, devicePixelRatio);

@@ -1,5 +1,7 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
+<!-- SPDX-FileCopyrightText: 2026 The Korvanto developers -->
+<!-- SPDX-License-Identifier: GPL-3.0-or-later -->
 <TS version="2.1" language="ja">
 <context>
     <name></name>
@@ -141,6 +143,7 @@
     </message>
     <message id="CommandLineHelp">
         <source>Usage: korvanto [--help | --version]
+       korvanto [Qt option]...
 Rolls a circular sector along a straight line, for school geometry lessons.
 The window speaks Japanese or English, as the system's languages ask; its picture's menu
 chooses another. F1 in the window shows a guide.
@@ -148,9 +151,12 @@ chooses another. F1 in the window shows a guide.
   --help     print this text and exit
   --version  print the version and the licence and exit
 
-Without options it opens its window on the display.
+Without options it opens its window on the display. Qt's standard options
+choose how, for example -platform NAME, -style NAME, -reverse,
+-qwindowgeometry WxH+X+Y, -qwindowtitle TITLE, and -display NAME on X11.
 </source>
         <translation>使い方: korvanto [--help | --version]
+        korvanto [Qt のオプション]...
 扇形を直線にそって転がす、学校の幾何の授業のためのプログラムです。
 ウィンドウはシステムの言語に合わせて日本語か英語で表示し、絵のメニューで
 言語を選び直せます。ウィンドウで F1 を押すと使い方を表示します。
@@ -158,7 +164,9 @@ Without options it opens its window on the display.
   --help     この説明を表示して終わります
   --version  版と使用許諾を表示して終わります
 
-オプションがなければ、画面にウィンドウを開きます。
+オプションがなければ、画面にウィンドウを開きます。Qt の標準のオプションで
+開き方を選べます。たとえば -platform 名前、-style 名前、-reverse、
+-qwindowgeometry 幅x高さ+X+Y、-qwindowtitle 題名、X11 では -display 名前。
 </translation>
     </message>
     <message id="CommandLineVersion">
@@ -178,6 +186,10 @@ There is NO WARRANTY, to the extent permitted by law.
     <message id="CommandLineUnexpected">
         <source>korvanto: unexpected argument '%1' (see korvanto --help)</source>
         <translation>korvanto: 不明な引数 '%1' です (korvanto --help を参照してください)</translation>
+    </message>
+    <message id="CommandLineNeedsValue">
+        <source>korvanto: the option '%1' needs a value (see korvanto --help)</source>
+        <translation>korvanto: オプション '%1' には値が必要です (korvanto --help を参照してください)</translation>
     </message>
     <message id="CommandLineNoDisplay">
         <source>korvanto: cannot open the window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>

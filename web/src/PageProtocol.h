@@ -1,0 +1,16 @@
+// SPDX-FileCopyrightText: 2026 The Korvanto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <string>
+
+namespace korvanto {
+
+// What the page's script must agree on with the core, as JSON: the number of each event kind
+// by its name ({"events": {"Command1": 0, ...}}) and the page's element id of each Control, in
+// the order of their numbers ({"controls": ["Command1", ...]}). The script reads it once, when
+// the module has started.
+std::string PageProtocolJson();
+
+}  // namespace korvanto
