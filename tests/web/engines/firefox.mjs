@@ -5,7 +5,6 @@
 import puppeteer from 'puppeteer-core';
 import { execFileSync } from 'node:child_process';
 
-
 export async function launch() {
   const executablePath = process.env.FIREFOX ||
     execFileSync('which', ['firefox-esr']).toString().trim();
