@@ -5,7 +5,6 @@
 import { chromium } from 'playwright-core';
 import { execFileSync } from 'node:child_process';
 
-
 export async function launch({ args = [] } = {}) {
   const executablePath = process.env.CHROMIUM || execFileSync('which', ['chromium']).toString().trim();
   const browser = await chromium.launch({ executablePath, headless: true,

@@ -5,7 +5,6 @@
 import puppeteer from 'puppeteer-core';
 import { execFileSync } from 'node:child_process';
 
-
 // Keys with modifiers, written as Playwright writes them: "Shift+F10".
 async function pressChord(keyboard, chord) {
   const keys = chord.split('+').map((k) => (k === 'Space' ? ' ' : k));

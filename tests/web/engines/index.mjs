@@ -8,6 +8,7 @@
 export const engines = {
   chromium: { can: ['touch', 'deviceScale', 'initScript', 'subpixelPointer', 'contextClick'],
     load: () => import('./chromium.mjs') },
-  firefox: { can: ['touch', 'deviceScale', 'initScript', 'contextClick'], load: () => import('./firefox.mjs') },
+  firefox: { can: ['touch', 'deviceScale', 'initScript', 'contextClick'],
+    load: () => import('./firefox.mjs') },
   webkit: { can: ['initScript'], load: () => import('./webkit.mjs') },
 };

@@ -5,18 +5,23 @@
 // of its own. The driver keeps no console log: a hook put at the top of a copy of the page
 // records console errors and warnings, uncaught errors and rejections, and the page's requests
 // are read from its resource timing.
-import { spawn, execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, writeFileSync, rmSync, existsSync } from 'node:fs';
+import { spawn } from 'node:child_process';
+import {
+  mkdtempSync, readFileSync, readdirSync, writeFileSync, rmSync, existsSync,
+} from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
-
+// Not on PATH: it lies in the library's folder, /usr/lib/<multiarch>/webkit2gtk-4.1/.
 function miniBrowser() {
   if (process.env.MINIBROWSER) return process.env.MINIBROWSER;
-  const arch = execFileSync('gcc', ['-print-multiarch']).toString().trim() || 'x86_64-linux-gnu';
-  return `/usr/lib/${arch}/webkit2gtk-4.1/MiniBrowser`;
+  for (const folder of readdirSync('/usr/lib')) {
+    const candidate = `/usr/lib/${folder}/webkit2gtk-4.1/MiniBrowser`;
+    if (existsSync(candidate)) return candidate;
+  }
+  throw new Error('no MiniBrowser: install webkit2gtk-driver');
 }
 
 function freePort() {
