@@ -160,7 +160,9 @@ QPointF Storm::Inside(QWidget* w) {
     if (r.width() < 3 || r.height() < 3) {
         r = w->geometry();
     }
-    return {r.x() + Real(1, r.width() - 1), r.y() + Real(1, r.height() - 1)};
+    // The toolkit finds the control under the pointer at the nearest whole pixel: a point in
+    // the last half pixel of one control lies on its neighbour.
+    return {r.x() + Real(1, r.width() - 1.5), r.y() + Real(1, r.height() - 1.5)};
 }
 
 void Storm::ClickOneOf(int index, int depth, const std::vector<QWidget*>& candidates) {
@@ -226,7 +228,9 @@ void Storm::PlayOneOf(int index, int depth, bool armed) {
     std::ostringstream out;
     if (barValues_ != expected.barValues) {
         out << storm::Name(command) << " from Text1 " << text << " showed "
-            << storm::Describe(barValues_) << " instead of " << storm::Describe(expected.barValues);
+            << storm::Describe(barValues_) << " instead of " << storm::Describe(expected.barValues)
+            << " (phases end at " << model_->startAngle << " and " << model_->rollStartStep
+            << "; step " << state().step << " after it)";
     } else if (state().step != expected.stepAfter || c().hScroll1->value() != expected.barAfter) {
         out << storm::Name(command) << " from Text1 " << text << " left step " << state().step
             << " and the bar at " << c().hScroll1->value() << " instead of " << expected.stepAfter
