@@ -83,6 +83,7 @@ PictureMenu::PictureMenu(QWidget* window, const PictureLog& log, const RasterSur
 
 void PictureMenu::setLanguage(Language language) {
     language_ = language;
+    export_.setLanguage(language);
     copy_->setText(QtText(language, TextId::MenuCopy));
     save_->setText(QtText(language, TextId::MenuSave));
     print_->setText(QtText(language, TextId::MenuPrint));

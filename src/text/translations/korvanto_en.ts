@@ -211,5 +211,67 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>Korvanto needs JavaScript: turn it on in the browser.</source>
         <translation>Korvanto needs JavaScript: turn it on in the browser.</translation>
     </message>
+    <message id="SaveFailedNoPicture">
+        <source>Could not save “%1”.
+The picture could not be made.</source>
+        <translation>Could not save “%1”.
+The picture could not be made.</translation>
+    </message>
+    <message id="SaveFailedPlace">
+        <source>Could not save “%1”.
+This place cannot be written to (%2).
+Please choose another place.</source>
+        <translation>Could not save “%1”.
+This place cannot be written to (%2).
+Please choose another place.</translation>
+    </message>
+    <message id="SaveFailedWriting">
+        <source>Could not save “%1”.
+Writing failed part way (%2).
+No file was made.</source>
+        <translation>Could not save “%1”.
+Writing failed part way (%2).
+No file was made.</translation>
+    </message>
+    <message id="SaveShortWrite">
+        <source>only %2 of %1 bytes could be written</source>
+        <translation>only %2 of %1 bytes could be written</translation>
+    </message>
+    <message id="CauseNotPermitted">
+        <source>writing is not permitted</source>
+        <translation>writing is not permitted</translation>
+    </message>
+    <message id="CauseReadOnly">
+        <source>the place is read-only</source>
+        <translation>the place is read-only</translation>
+    </message>
+    <message id="CauseNoFolder">
+        <source>the folder does not exist</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message id="CauseNotAFolder">
+        <source>the place is not a folder</source>
+        <translation>the place is not a folder</translation>
+    </message>
+    <message id="CauseIsAFolder">
+        <source>a folder of that name exists</source>
+        <translation>a folder of that name exists</translation>
+    </message>
+    <message id="CauseNoSpace">
+        <source>there is not enough free space</source>
+        <translation>there is not enough free space</translation>
+    </message>
+    <message id="CauseNameTooLong">
+        <source>the file name is too long</source>
+        <translation>the file name is too long</translation>
+    </message>
+    <message id="CauseDevice">
+        <source>the device failed to read or write</source>
+        <translation>the device failed to read or write</translation>
+    </message>
+    <message id="CauseUnknown">
+        <source>an error of unknown cause (number %1)</source>
+        <translation>an error of unknown cause (number %1)</translation>
+    </message>
 </context>
 </TS>

@@ -211,5 +211,67 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>Korvanto needs JavaScript: turn it on in the browser.</source>
         <translation>Korvanto を使うには、ブラウザーの JavaScript を有効にしてください。</translation>
     </message>
+    <message id="SaveFailedNoPicture">
+        <source>Could not save “%1”.
+The picture could not be made.</source>
+        <translation>「%1」を保存できませんでした。
+画像を作れませんでした。</translation>
+    </message>
+    <message id="SaveFailedPlace">
+        <source>Could not save “%1”.
+This place cannot be written to (%2).
+Please choose another place.</source>
+        <translation>「%1」を保存できませんでした。
+この場所には書き込めません（%2）。
+別の保存先を選んでください。</translation>
+    </message>
+    <message id="SaveFailedWriting">
+        <source>Could not save “%1”.
+Writing failed part way (%2).
+No file was made.</source>
+        <translation>「%1」を保存できませんでした。
+書き込みの途中で失敗しました（%2）。
+ファイルは作られていません。</translation>
+    </message>
+    <message id="SaveShortWrite">
+        <source>only %2 of %1 bytes could be written</source>
+        <translation>%1 バイトのうち %2 バイトしか書き込めませんでした</translation>
+    </message>
+    <message id="CauseNotPermitted">
+        <source>writing is not permitted</source>
+        <translation>書き込みが許可されていません</translation>
+    </message>
+    <message id="CauseReadOnly">
+        <source>the place is read-only</source>
+        <translation>読み取り専用の場所です</translation>
+    </message>
+    <message id="CauseNoFolder">
+        <source>the folder does not exist</source>
+        <translation>保存先のフォルダーがありません</translation>
+    </message>
+    <message id="CauseNotAFolder">
+        <source>the place is not a folder</source>
+        <translation>保存先がフォルダーではありません</translation>
+    </message>
+    <message id="CauseIsAFolder">
+        <source>a folder of that name exists</source>
+        <translation>同じ名前のフォルダーがあります</translation>
+    </message>
+    <message id="CauseNoSpace">
+        <source>there is not enough free space</source>
+        <translation>空き容量が足りません</translation>
+    </message>
+    <message id="CauseNameTooLong">
+        <source>the file name is too long</source>
+        <translation>ファイル名が長すぎます</translation>
+    </message>
+    <message id="CauseDevice">
+        <source>the device failed to read or write</source>
+        <translation>装置の読み書きに失敗しました</translation>
+    </message>
+    <message id="CauseUnknown">
+        <source>an error of unknown cause (number %1)</source>
+        <translation>原因のわからないエラーです（番号 %1）</translation>
+    </message>
 </context>
 </TS>
