@@ -2,10 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QSettings>
 #include <QStyleFactory>
-#include <QTranslator>
 #include <cstdio>
 #include <sstream>
 
@@ -14,6 +12,7 @@
 #include "ui/FirstPaintReport.h"
 #include "ui/Form1.h"
 #include "ui/JapaneseFonts.h"
+#include "ui/LanguageSetting.h"
 
 int main(int argc, char* argv[]) {
     // Before QApplication: --help and --version must work without a display, and Qt's own
@@ -22,7 +21,8 @@ int main(int argc, char* argv[]) {
     if (argc > 1) {
         std::ostringstream out;
         std::ostringstream err;
-        const auto status = korvanto::HandleCommandLine(argc, argv, out, err);
+        const auto status =
+            korvanto::HandleCommandLine(argc, argv, out, err, korvanto::CommandLineLanguage());
         std::fputs(out.str().c_str(), stdout);
         std::fputs(err.str().c_str(), stderr);
         if (status) {
@@ -43,13 +43,6 @@ int main(int argc, char* argv[]) {
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     }
     korvanto::InstallJapaneseFontSubstitutes();
-    // The window speaks Japanese whatever the locale: so do Qt's own dialogs, where their
-    // translations are installed.
-    QTranslator qtJapanese;
-    if (qtJapanese.load(QStringLiteral("qtbase_ja"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&qtJapanese);
-    }
 
     // On the stack, never deleted on close: play loops may still be unwinding through it.
     korvanto::Form1 form;

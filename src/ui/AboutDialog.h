@@ -5,16 +5,27 @@
 
 #include <QDialog>
 
+#include "text/Catalogue.h"
+
+class QLabel;
+class QPushButton;
+
 namespace korvanto {
 
-// The program's name, version and licence, with a short guide to the controls in Japanese.
+// The program's name, version and licence, with a short guide to the controls.
 class AboutDialog final : public QDialog {
     Q_OBJECT
   public:
-    explicit AboutDialog(QWidget* parent);
+    AboutDialog(QWidget* parent, Language language = Language::Default());
 
     // The text shown, for those who check what it says.
-    static QString Text();
+    static QString Text(Language language = Language::Default());
+
+    void setLanguage(Language language);
+
+  private:
+    QLabel* text_;
+    QPushButton* close_;
 };
 
 }  // namespace korvanto

@@ -8,14 +8,16 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
+#include "ui/QtText.h"
+
 namespace korvanto {
 
-CaptionChoice::CaptionChoice(std::string caption, QWidget* parent)
+CaptionChoice::CaptionChoice(std::string caption, Language language, QWidget* parent)
     : QWidget(parent), caption_(std::move(caption)) {
     setObjectName(QStringLiteral("captionChoice"));
-    setWindowTitle(QStringLiteral("説明の行"));
+    setWindowTitle(QtText(language, TextId::CaptionChoiceTitle));
     box_ = new QCheckBox(
-        QStringLiteral("図の下に「%1」と書く").arg(QString::fromStdString(caption_)), this);
+        QtText(language, TextId::CaptionChoiceBox).arg(QString::fromStdString(caption_)), this);
     box_->setChecked(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -27,9 +29,10 @@ std::string CaptionChoice::chosenCaption() const {
     return box_->isChecked() ? caption_ : std::string();
 }
 
-CaptionChoice* AddCaptionChoice(QFileDialog& dialog, const std::string& caption) {
+CaptionChoice* AddCaptionChoice(QFileDialog& dialog, const std::string& caption,
+                                Language language) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    auto* choice = new CaptionChoice(caption, &dialog);
+    auto* choice = new CaptionChoice(caption, language, &dialog);
     if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
         grid->addWidget(choice, grid->rowCount(), 0, 1, grid->columnCount());
     } else if (dialog.layout() != nullptr) {

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <string>
 
+#include "text/Catalogue.h"
+
 class QCheckBox;
 class QFileDialog;
 
@@ -16,7 +18,7 @@ namespace korvanto {
 class CaptionChoice final : public QWidget {
     Q_OBJECT
   public:
-    explicit CaptionChoice(std::string caption, QWidget* parent = nullptr);
+    CaptionChoice(std::string caption, Language language, QWidget* parent = nullptr);
 
     QCheckBox* box() const { return box_; }
     // The caption, or nothing when unticked.
@@ -28,6 +30,6 @@ class CaptionChoice final : public QWidget {
 };
 
 // Adds the choice under the file dialog's own fields (Qt's dialog: a platform's has no room).
-CaptionChoice* AddCaptionChoice(QFileDialog& dialog, const std::string& caption);
+CaptionChoice* AddCaptionChoice(QFileDialog& dialog, const std::string& caption, Language language);
 
 }  // namespace korvanto

@@ -67,33 +67,15 @@ QtOption ClassifyQtOption(std::string_view argument) {
     return QtOption::None;
 }
 
-void PrintHelp(std::ostream& out) {
-    out << "Usage: korvanto [--help | --version]\n"
-           "       korvanto [Qt option]...\n"
-           "Rolls a circular sector along a straight line, for school geometry lessons.\n"
-           "The window and its controls are in Japanese; F1 in the window shows a guide.\n"
-           "\n"
-           "  --help     print this text and exit\n"
-           "  --version  print the version and the licence and exit\n"
-           "\n"
-           "Without options it opens its window on the display. Qt's standard options\n"
-           "choose how, for example -platform NAME, -style NAME, -reverse,\n"
-           "-qwindowgeometry WxH+X+Y, -qwindowtitle TITLE, and -display NAME on X11.\n";
-}
-
-void PrintVersion(std::ostream& out) {
-    out << "korvanto " << kProgramVersion << "\n"
-        << kCopyrightLine << "\n"
-        << "License GPL-3.0-or-later: GNU GPL version 3 or later "
-           "<https://gnu.org/licenses/gpl.html>.\n"
-           "This is free software: you are free to change and redistribute it.\n"
-           "There is NO WARRANTY, to the extent permitted by law.\n";
+void PrintVersion(std::ostream& out, Language language) {
+    out << FillIn(Text(language, TextId::CommandLineVersion),
+                  {kProgramVersion, Text(language, TextId::CopyrightLine)});
 }
 
 }  // namespace
 
 std::optional<int> HandleCommandLine(int argc, const char* const* argv, std::ostream& out,
-                                     std::ostream& err) {
+                                     std::ostream& err, Language language) {
     std::string_view request;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
@@ -102,8 +84,8 @@ std::optional<int> HandleCommandLine(int argc, const char* const* argv, std::ost
                 continue;
             case QtOption::NeedsValue:
                 if (i + 1 == argc) {
-                    err << "korvanto: the option '" << argument
-                        << "' needs a value (see korvanto --help)\n";
+                    err << FillIn(Text(language, TextId::CommandLineNeedsValue), {argument})
+                        << "\n";
                     return kUsageError;
                 }
                 ++i;
@@ -115,15 +97,15 @@ std::optional<int> HandleCommandLine(int argc, const char* const* argv, std::ost
             request = argument;
             continue;
         }
-        err << "korvanto: unexpected argument '" << argument << "' (see korvanto --help)\n";
+        err << FillIn(Text(language, TextId::CommandLineUnexpected), {argument}) << "\n";
         return kUsageError;
     }
     if (request == "--help") {
-        PrintHelp(out);
+        out << Text(language, TextId::CommandLineHelp);
         return 0;
     }
     if (request == "--version") {
-        PrintVersion(out);
+        PrintVersion(out, language);
         return 0;
     }
     return std::nullopt;

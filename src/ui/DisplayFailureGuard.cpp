@@ -11,6 +11,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "text/Catalogue.h"
+#include "ui/LanguageSetting.h"
+
 namespace korvanto {
 
 namespace {
@@ -37,19 +40,19 @@ const char* NoDisplayMessage() {
         const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
         const QByteArray x11 = qgetenv("DISPLAY");
         const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
-        std::string text = "korvanto: cannot open the window: ";
+        const Language language = CommandLineLanguage();
         if (platform.isEmpty() && x11.isEmpty() && wayland.isEmpty()) {
-            return text + "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+            return std::string(Text(language, TextId::CommandLineNoDisplay));
         }
-        text += "the display could not be opened (";
+        std::string asked;
         if (!platform.isEmpty()) {
-            text += "QT_QPA_PLATFORM=" + platform.toStdString() + ", ";
+            asked += "QT_QPA_PLATFORM=" + platform.toStdString() + ", ";
         }
-        text += "DISPLAY=" + (x11.isEmpty() ? std::string("unset") : x11.toStdString());
+        asked += "DISPLAY=" + (x11.isEmpty() ? std::string("unset") : x11.toStdString());
         if (!wayland.isEmpty()) {
-            text += ", WAYLAND_DISPLAY=" + wayland.toStdString();
+            asked += ", WAYLAND_DISPLAY=" + wayland.toStdString();
         }
-        return text + ")";
+        return FillIn(Text(language, TextId::CommandLineDisplayFailed), {asked});
     }();
     return line.c_str();
 }

@@ -15,6 +15,7 @@
 #include <QScrollBar>
 
 #include "ui/CheckButton.h"
+#include "ui/LanguageSetting.h"
 #include "ui/MinimumClientSize.h"
 #include "ui/OptionButton.h"
 #include "ui/PictureMenu.h"
@@ -29,7 +30,10 @@ constexpr QRect kInitialClientGeometry{96, 92, 829, 412};
 }  // namespace
 
 Form1::Form1(QWidget* parent)
-    : QWidget(parent), controls_(CreateFormControls(this)), session_(pictureLog_, *this, pump_) {
+    : QWidget(parent),
+      language_(StartingLanguage()),
+      controls_(CreateFormControls(this, language_)),
+      session_(pictureLog_, *this, pump_) {
     setWindowTitle(QStringLiteral("Korvanto"));
     // The installed icon where the theme has it, else the one built in.
     setWindowIcon(QIcon::fromTheme(QStringLiteral("org.korvanto.Korvanto"),
@@ -37,11 +41,16 @@ Form1::Form1(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setGeometry(kInitialClientGeometry);
     setMinimumSize(MinimumClientSize(controls_));  // no control is ever cut off
-    // copy, save, print, full screen, zoom, about
-    auto* menu = new PictureMenu(this, pictureLog_, surface_, session_);
-    menu->AddZoomCommands([this](int direction) {
+    // Copy, save, print, full screen, zoom, about, language.
+    menu_ = new PictureMenu(this, pictureLog_, surface_, session_, language_);
+    menu_->AddZoomCommands([this](int direction) {
         SetZoom(direction > 0 ? zoom::Larger(zoom_) : direction < 0 ? zoom::Smaller(zoom_) : 1.0);
     });
+    menu_->setLanguageChosenHandler([this](Language language) {
+        KeepLanguage(language);
+        setLanguage(language);
+    });
+    SpeakInQtDialogs(language_);
     surface_.Resize(size(), devicePixelRatioF());
     surface_.setRepaintHandler([this] { repaint(); });
 
@@ -61,6 +70,14 @@ Form1::Form1(QWidget* parent)
     });
 
     Form_Load();
+}
+
+void Form1::setLanguage(Language language) {
+    language_ = language;
+    ShowCaptions(controls_, language);
+    setMinimumSize(MinimumClientSize(controls_));
+    menu_->setLanguage(language);
+    SpeakInQtDialogs(language);
 }
 
 // --- the view of the controls --------------------------------------------------------------

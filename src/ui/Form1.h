@@ -18,6 +18,8 @@
 
 namespace korvanto {
 
+class PictureMenu;
+
 // The one window: its client area is the drawing surface, under the twenty controls. It maps
 // the toolkit's notifications onto the lesson session and shows the lesson through its
 // widgets; the lesson's rules are the session's.
@@ -31,6 +33,12 @@ class Form1 final : public QWidget, public LessonView {
     const RasterSurface& surface() const { return surface_; }
     const PictureLog& pictureLog() const { return pictureLog_; }
     bool isPlaying() const { return session_.isPlaying(); }
+    Language language() const { return language_; }
+    PictureMenu* pictureMenu() const { return menu_; }
+
+    // Speaks `language`: the captions, the menu and the dialogs change at once, and the lesson
+    // stays where it is.
+    void setLanguage(Language language);
 
     // The presentation zoom (1 is the classic layout). A change of it is a change of the
     // picture's size, so it resets as any resize does.
@@ -83,9 +91,11 @@ class Form1 final : public QWidget, public LessonView {
 
     RasterSurface surface_;
     PictureLog pictureLog_{surface_};  // the session draws through it, to be replayed
+    Language language_;
     FormControls controls_;
     QtEventPump pump_;
     LessonSession session_;
+    PictureMenu* menu_;
     bool closePending_ = false;
     double zoom_ = 1.0;
     std::unique_ptr<ControlsZoom> controlsZoom_;

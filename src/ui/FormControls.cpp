@@ -3,22 +3,32 @@
 
 #include "ui/FormControls.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <vector>
 
 #include "ui/CheckButton.h"
 #include "ui/HScrollBar.h"
 #include "ui/JapaneseFonts.h"
 #include "ui/OptionButton.h"
+#include "ui/QtText.h"
 #include "ui/TextContrast.h"
 
 namespace korvanto {
 
 namespace {
+
+// The right edge of the band that 1回戻す, the step bar and 1回転がす cover together.
+constexpr int kCoveredBandRight = 689;
+constexpr int kButtonPadding = 6;
 
 QFont JapaneseFont(const char* face, double points) {
     QFont font(QString::fromUtf8(face));
@@ -56,10 +66,8 @@ void SetBackColor(QWidget* widget, QColor color) {
     widget->setAutoFillBackground(true);
 }
 
-QPushButton* MakeButton(QWidget* form, const char* caption, QRect geometry, QColor back) {
-    auto* button = new QPushButton(QString::fromUtf8(caption), form);
-    button->setGeometry(geometry);
-    button->setFont(HoldingFont(JapaneseFont(kGothicFace, 12), button->text()));
+QPushButton* MakeButton(QWidget* form, QColor back) {
+    auto* button = new QPushButton(form);
     // Painted flat in the back colour, like a graphical-style button.
     button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid "
                                          "#707070; } QPushButton:pressed { background-color: "
@@ -68,17 +76,12 @@ QPushButton* MakeButton(QWidget* form, const char* caption, QRect geometry, QCol
     return button;
 }
 
-QLabel* MakeLabel(QWidget* form, const char* caption, QPoint topLeft, QFont font) {
-    auto* label = new QLabel(QString::fromUtf8(caption), form);
-    label->setFont(HoldingFont(font, label->text()));
-    label->move(topLeft);
-    label->adjustSize();  // sizes itself to its caption
-    return label;
+QLabel* MakeLabel(QWidget* form) {
+    return new QLabel(form);
 }
 
-QScrollBar* MakeScrollBar(QWidget* form, QRect geometry, const char* accessibleName) {
+QScrollBar* MakeScrollBar(QWidget* form, QRect geometry) {
     auto* bar = new HScrollBar(form);
-    bar->setAccessibleName(QString::fromUtf8(accessibleName));
     bar->setGeometry(geometry);
     bar->setTracking(false);  // only the released thumb changes the value
     // Scroll bars invert their keys by default; the right arrow key should go where the right
@@ -91,70 +94,55 @@ QScrollBar* MakeScrollBar(QWidget* form, QRect geometry, const char* accessibleN
 
 }  // namespace
 
-FormControls CreateFormControls(QWidget* form) {
+FormControls CreateFormControls(QWidget* form, Language language) {
     FormControls c;
     const QColor white(255, 255, 255);
     const QColor paleGreen(192, 255, 192);
     const QColor paleYellow(255, 255, 192);
-    const QFont gothic12 = JapaneseFont(kGothicFace, 12);
 
-    c.label1 = MakeLabel(form, "扇形を直線にそってすべらないように転がしていきます。", {8, 8},
-                         JapaneseFont(kMinchoFace, 20.25));
+    c.label1 = MakeLabel(form);
     SetBackColor(c.label1, white);
-    c.command3 = MakeButton(form, "初期画面へ", {8, 40, 89, 33}, paleGreen);
-    c.command1 = MakeButton(form, "扇形の決定", {104, 40, 121, 33}, paleGreen);
-    c.command4 = MakeButton(form, "１回戻す", {240, 40, 81, 33}, paleYellow);
-    c.label3 = MakeLabel(form, "点Ａはドラッグし、扇形を変形することができます。", {248, 48},
-                         JapaneseFont(kGothicFace, 14.25));
+    c.command3 = MakeButton(form, paleGreen);
+    c.command1 = MakeButton(form, paleGreen);
+    c.command4 = MakeButton(form, paleYellow);
+    c.label3 = MakeLabel(form);
     // The standard label face colour, not white.
     c.label3->setAutoFillBackground(true);
-    // The hint must stay inside the band that the playback controls cover in decided mode.
-    c.label3->resize(std::min(c.label3->width(), 689 - 248), c.label3->height());
-    c.hScroll1 = MakeScrollBar(form, {320, 40, 281, 33}, "ステップ");
+    c.hScroll1 = MakeScrollBar(form, {320, 40, 281, 33});
     c.hScroll1->setRange(0, 360);
     c.hScroll1->setSingleStep(1);
     c.hScroll1->setPageStep(1);
     c.hScroll1->setValue(0);
-    c.command5 = MakeButton(form, "１回転がす", {600, 40, 89, 33}, paleYellow);
-    c.command2 = MakeButton(form, "最後まで転がす", {696, 40, 121, 33}, paleYellow);
+    c.command5 = MakeButton(form, paleYellow);
+    c.command2 = MakeButton(form, paleYellow);
 
     c.optionGroup = new QButtonGroup(form);
     c.optionGroup->setExclusive(true);
-    const std::array<const char*, 4> optionCaptions{"半円", "中心角120°", "中心角90°", "中心角60°"};
-    const std::array<QRect, 4> optionPlaces{
-        QRect{8, 80, 97, 17}, {8, 96, 121, 17}, {8, 112, 121, 17}, {8, 128, 121, 17}};
     for (int i = 0; i < 4; ++i) {
-        auto* option = new OptionButton(QString::fromUtf8(optionCaptions[i]), form);
-        option->setGeometry(optionPlaces[i]);
-        option->setFont(HoldingFont(gothic12, option->text()));
+        auto* option = new OptionButton(form);
         SetBackColor(option, white);
         c.optionGroup->addButton(option, i);
         c.option1[i] = option;
     }
 
-    const std::array<const char*, 4> checkCaptions{"点Oの軌跡", "点Aの軌跡", "点Bの軌跡",
-                                                   "点線表示"};
-    const std::array<QRect, 4> checkPlaces{
-        QRect{552, 80, 97, 17}, {344, 80, 97, 17}, {448, 80, 97, 17}, {240, 80, 97, 17}};
     const std::array<QColor, 4> checkColors{QColor(255, 128, 255), QColor(192, 0, 0),
                                             QColor(128, 255, 128), white};
     for (int i = 0; i < 4; ++i) {
-        auto* check = new CheckButton(QString::fromUtf8(checkCaptions[i]), form);
-        check->setGeometry(checkPlaces[i]);
-        check->setFont(HoldingFont(gothic12, check->text()));
+        auto* check = new CheckButton(form);
         SetBackColor(check, checkColors[i]);
         c.check1[i] = check;
     }
 
-    c.label2 = MakeLabel(form, "スピード　遅⇔速", {696, 80}, gothic12);
+    c.label2 = MakeLabel(form);
     SetBackColor(c.label2, white);
-    c.hScroll2 = MakeScrollBar(form, {696, 96, 121, 17}, "スピード");
+    c.hScroll2 = MakeScrollBar(form, {696, 96, 121, 17});
     // 30 at the left end, 0 at the right: moving right shortens the pause.
     c.hScroll2->setLayoutDirection(Qt::RightToLeft);
     c.hScroll2->setRange(0, 30);
     c.hScroll2->setSingleStep(10);
     c.hScroll2->setPageStep(1);
     c.hScroll2->setValue(15);
+    ShowCaptions(c, language);
 
     // Text boxes lay out their text at once: the font comes first. They hold steps and angles.
     const QString digits = QStringLiteral("0123456789");
@@ -183,6 +171,105 @@ FormControls CreateFormControls(QWidget* form) {
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
     }
     return c;
+}
+
+namespace {
+
+enum class Face { Gothic, Mincho };
+
+// A control with a caption: its place, and the caption's face and size. Buttons, option
+// buttons and check boxes have their box; labels size themselves from their top-left corner.
+struct Captioned {
+    QWidget* widget;
+    TextId text;
+    QRect box;
+    Face face;
+    double points;
+};
+
+std::vector<Captioned> CaptionedControls(const FormControls& c) {
+    std::vector<Captioned> list{
+        {c.label1, TextId::Label1, {8, 8, 0, 0}, Face::Mincho, 20.25},
+        {c.command3, TextId::Command3, {8, 40, 89, 33}, Face::Gothic, 12},
+        {c.command1, TextId::Command1, {104, 40, 121, 33}, Face::Gothic, 12},
+        {c.command4, TextId::Command4, {240, 40, 81, 33}, Face::Gothic, 12},
+        {c.label3, TextId::Label3, {248, 48, 0, 0}, Face::Gothic, 14.25},
+        {c.command5, TextId::Command5, {600, 40, 89, 33}, Face::Gothic, 12},
+        {c.command2, TextId::Command2, {696, 40, 121, 33}, Face::Gothic, 12},
+        {c.option1[0], TextId::Option1_0, {8, 80, 97, 17}, Face::Gothic, 12},
+        {c.option1[1], TextId::Option1_1, {8, 96, 121, 17}, Face::Gothic, 12},
+        {c.option1[2], TextId::Option1_2, {8, 112, 121, 17}, Face::Gothic, 12},
+        {c.option1[3], TextId::Option1_3, {8, 128, 121, 17}, Face::Gothic, 12},
+        {c.check1[0], TextId::Check1_0, {552, 80, 97, 17}, Face::Gothic, 12},
+        {c.check1[1], TextId::Check1_1, {344, 80, 97, 17}, Face::Gothic, 12},
+        {c.check1[2], TextId::Check1_2, {448, 80, 97, 17}, Face::Gothic, 12},
+        {c.check1[3], TextId::Check1_3, {240, 80, 97, 17}, Face::Gothic, 12},
+        {c.label2, TextId::Label2, {696, 80, 0, 0}, Face::Gothic, 12},
+    };
+    return list;
+}
+
+// Japanese keeps its faces; other languages take the platform's own at the same sizes.
+QFont CaptionFont(Language language, Face face, double points) {
+    if (language == Language::Default()) {
+        return JapaneseFont(face == Face::Mincho ? kMinchoFace : kGothicFace, points);
+    }
+    QFont font = QApplication::font();
+    font.setPointSizeF(points);
+    font.setWeight(QFont::Normal);
+    font.setItalic(false);
+    font.setUnderline(false);
+    return font;
+}
+
+// How much wider a button must be to show its caption whole: for a push button the text and
+// the border with a little air, for the others what the style leaves the text beside the mark.
+int MissingWidth(const QAbstractButton* button) {
+    const int text = button->fontMetrics().horizontalAdvance(button->text());
+    if (qobject_cast<const QPushButton*>(button) != nullptr) {
+        return text + 2 * kButtonPadding - button->width();
+    }
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const bool radio = qobject_cast<const QRadioButton*>(button) != nullptr;
+    const QRect contents = button->style()->subElementRect(
+        radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, button);
+    return text - contents.width();
+}
+
+}  // namespace
+
+void ShowCaptions(FormControls& c, Language language) {
+    for (const Captioned& control : CaptionedControls(c)) {
+        const QString caption = QtText(language, control.text);
+        const QFont font = CaptionFont(language, control.face, control.points);
+        if (auto* label = qobject_cast<QLabel*>(control.widget)) {
+            label->move(control.box.topLeft());
+            label->setText(caption);
+            label->setFont(HoldingFont(font, caption));
+            label->adjustSize();  // sizes itself to its caption
+            continue;
+        }
+        auto* button = static_cast<QAbstractButton*>(control.widget);
+        button->setText(caption);
+        button->setFont(HoldingFont(font, caption));
+        // A caption longer than its box grows the box to the right, never to the left.
+        button->setGeometry(control.box);
+        const int missing = MissingWidth(button);
+        if (missing > 0) {
+            button->resize(control.box.width() + missing, control.box.height());
+        }
+    }
+    // The hint must stay inside the band that the playback controls cover in decided mode.
+    c.label3->resize(std::min(c.label3->width(), kCoveredBandRight - 248), c.label3->height());
+    // The speed bar's caption reaches no further under the bar than the Japanese one does: a
+    // taller face keeps its line at the top and gives up the empty foot of the descenders.
+    c.label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    c.label2->resize(c.label2->width(),
+                     std::min(c.label2->height(), c.hScroll2->y() - c.label2->y() + 2));
+    c.hScroll1->setAccessibleName(QtText(language, TextId::StepBarName));
+    c.hScroll2->setAccessibleName(QtText(language, TextId::SpeedBarName));
 }
 
 QWidget* WidgetOf(const FormControls& c, Control control) {

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "lesson/Control.h"
+#include "text/Catalogue.h"
 
 class QButtonGroup;
 class QLabel;
@@ -39,7 +40,11 @@ struct FormControls {
 };
 
 // Creates the controls on `form` at their places, with captions, colours, fonts and tab order.
-FormControls CreateFormControls(QWidget* form);
+FormControls CreateFormControls(QWidget* form, Language language = Language::Default());
+
+// Gives the controls their captions in `language`, with its fonts: a caption that does not fit
+// its box widens it to the right.
+void ShowCaptions(FormControls& controls, Language language);
 
 // The widget of a control that the lesson shows and hides.
 QWidget* WidgetOf(const FormControls& controls, Control control);

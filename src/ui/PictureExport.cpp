@@ -18,6 +18,7 @@
 #include "qtsurface/RasterSurface.h"
 #include "recording/PictureLog.h"
 #include "recording/SvgWriter.h"
+#include "ui/QtText.h"
 #include "ui/SaveFailure.h"
 
 namespace korvanto {
@@ -133,8 +134,7 @@ QString PictureExport::Save(const QString& path, Format format, const std::strin
         QBuffer buffer(&data);
         buffer.open(QIODevice::WriteOnly);
         if (!Write(buffer, format, caption)) {
-            return QStringLiteral("「%1」を保存できませんでした。\n画像を作れませんでした。")
-                .arg(name);
+            return QtText(language_, TextId::SaveFailedNoPicture).arg(name);
         }
     }
     QSaveFile file(path);
@@ -144,10 +144,8 @@ QString PictureExport::Save(const QString& path, Format format, const std::strin
         if (error == 0) {
             error = QFileInfo(path).isDir() ? EISDIR : errno;
         }
-        return QStringLiteral(
-                   "「%1」を保存できませんでした。\nこの場所には書き込めません（%2）。\n"
-                   "別の保存先を選んでください。")
-            .arg(name, SaveFailureCause(error));
+        return QtText(language_, TextId::SaveFailedPlace)
+            .arg(name, SaveFailureCause(error, language_));
     }
     // The error number is read at once: removing the temporary file sets its own.
     errno = 0;
@@ -156,24 +154,21 @@ QString PictureExport::Save(const QString& path, Format format, const std::strin
     QString reason;
     if (written != data.size() || !file.flush()) {
         const int error = errno;
-        reason = error != 0 ? SaveFailureCause(error)
-                            : QStringLiteral("%1 バイトのうち %2 バイトしか書き込めませんでした")
+        reason = error != 0 ? SaveFailureCause(error, language_)
+                            : QtText(language_, TextId::SaveShortWrite)
                                   .arg(data.size())
                                   .arg(std::max<qint64>(written, 0));
         file.cancelWriting();  // the half-written temporary file goes
     } else {
         errno = 0;
         if (!file.commit()) {
-            reason = SaveFailureCause(errno);
+            reason = SaveFailureCause(errno, language_);
         } else {
             failed = false;
         }
     }
     if (failed) {
-        return QStringLiteral(
-                   "「%1」を保存できませんでした。\n書き込みの途中で失敗しました"
-                   "（%2）。\nファイルは作られていません。")
-            .arg(name, reason);
+        return QtText(language_, TextId::SaveFailedWriting).arg(name, reason);
     }
     return {};
 }

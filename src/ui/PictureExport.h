@@ -10,6 +10,7 @@
 #include <string>
 
 #include "recording/WorksheetPicture.h"
+#include "text/Catalogue.h"
 
 class QIODevice;
 class QPainter;
@@ -54,6 +55,9 @@ class PictureExport {
     // The format a file name asks for by its suffix, if any.
     static bool FormatOfName(const QString& path, Format& format);
 
+    // The language of the messages Save returns.
+    void setLanguage(Language language) { language_ = language; }
+
     // Writes the picture through a QSaveFile, so that a failure leaves no file behind. Returns
     // an empty text, or the message for the learner saying what went wrong.
     QString Save(const QString& path, Format format, const std::string& caption = {}) const;
@@ -63,6 +67,7 @@ class PictureExport {
 
     const PictureLog& log_;
     const RasterSurface& surface_;
+    Language language_;
 };
 
 }  // namespace korvanto

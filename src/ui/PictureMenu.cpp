@@ -4,6 +4,7 @@
 #include "ui/PictureMenu.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -23,29 +24,47 @@
 #include "recording/WorksheetTitle.h"
 #include "ui/AboutDialog.h"
 #include "ui/CaptionChoice.h"
+#include "ui/QtText.h"
 
 namespace korvanto {
 
 PictureMenu::PictureMenu(QWidget* window, const PictureLog& log, const RasterSurface& surface,
-                         const LessonSession& session)
+                         const LessonSession& session, Language language)
     : QObject(window),
       window_(window),
       export_(log, surface),
       menu_(new QMenu(window)),
+      language_(language),
       session_(session) {
-    copy_ = AddAction(QStringLiteral("画像をコピー"), QKeySequence(Qt::CTRL | Qt::Key_C),
+    copy_ = AddAction(QtText(language, TextId::MenuCopy), QKeySequence(Qt::CTRL | Qt::Key_C),
                       &PictureMenu::CopyPicture);
-    save_ = AddAction(QStringLiteral("画像を保存…"), QKeySequence(Qt::CTRL | Qt::Key_S),
+    save_ = AddAction(QtText(language, TextId::MenuSave), QKeySequence(Qt::CTRL | Qt::Key_S),
                       &PictureMenu::SavePicture);
-    print_ = AddAction(QStringLiteral("印刷…"), QKeySequence(Qt::CTRL | Qt::Key_P),
+    print_ = AddAction(QtText(language, TextId::MenuPrint), QKeySequence(Qt::CTRL | Qt::Key_P),
                        &PictureMenu::PrintPicture);
     menu_->addSeparator();
-    fullScreen_ = AddAction(QStringLiteral("全画面表示"), QKeySequence(Qt::Key_F11),
+    fullScreen_ = AddAction(QtText(language, TextId::MenuFullScreen), QKeySequence(Qt::Key_F11),
                             &PictureMenu::ToggleFullScreen);
     fullScreen_->setCheckable(true);
     menu_->addSeparator();
-    about_ = AddAction(QStringLiteral("このプログラムについて"), QKeySequence(Qt::Key_F1),
+    about_ = AddAction(QtText(language, TextId::MenuAbout), QKeySequence(Qt::Key_F1),
                        &PictureMenu::ShowAbout);
+
+    // The languages, each named in its own, so that anyone finds their own.
+    languageMenu_ = menu_->addMenu(QString());
+    languages_ = new QActionGroup(this);
+    for (int i = 0; i < Language::Count(); ++i) {
+        const Language each = Language::At(i);
+        QAction* action = languageMenu_->addAction(QtText(each, TextId::LanguageName));
+        action->setCheckable(true);
+        languages_->addAction(action);
+        connect(action, &QAction::triggered, this, [this, each] {
+            if (languageChosen_) {
+                languageChosen_(each);
+            }
+        });
+    }
+    setLanguage(language);
 
     // Esc only while full screen, so that it takes no key from anything else.
     leaveFullScreen_ = new QAction(this);
@@ -63,6 +82,30 @@ PictureMenu::PictureMenu(QWidget* window, const PictureLog& log, const RasterSur
         saveFolder_ = QDir::homePath();
     }
     window_->installEventFilter(this);
+}
+
+void PictureMenu::setLanguage(Language language) {
+    language_ = language;
+    export_.setLanguage(language);
+    copy_->setText(QtText(language, TextId::MenuCopy));
+    save_->setText(QtText(language, TextId::MenuSave));
+    print_->setText(QtText(language, TextId::MenuPrint));
+    fullScreen_->setText(QtText(language, TextId::MenuFullScreen));
+    about_->setText(QtText(language, TextId::MenuAbout));
+    if (zoomIn_ != nullptr) {
+        zoomIn_->setText(QtText(language, TextId::MenuZoomIn));
+        zoomOut_->setText(QtText(language, TextId::MenuZoomOut));
+        zoomReset_->setText(QtText(language, TextId::MenuZoomReset));
+    }
+    languageMenu_->setTitle(QtText(language, TextId::MenuLanguage));
+    languageAction(language)->setChecked(true);
+    if (aboutDialog_ != nullptr) {
+        aboutDialog_->setLanguage(language);
+    }
+}
+
+QAction* PictureMenu::languageAction(Language language) const {
+    return languages_->actions().at(language.index());
 }
 
 QAction* PictureMenu::AddAction(const QString& text, QKeySequence key,
@@ -92,10 +135,12 @@ void PictureMenu::AddZoomCommands(std::function<void(int)> zoomBy) {
     };
     menu_->insertSeparator(before);
     zoomIn_ =
-        add(QStringLiteral("拡大"),
+        add(QtText(language_, TextId::MenuZoomIn),
             {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)}, +1);
-    zoomOut_ = add(QStringLiteral("縮小"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, -1);
-    zoomReset_ = add(QStringLiteral("100%"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, 0);
+    zoomOut_ =
+        add(QtText(language_, TextId::MenuZoomOut), {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, -1);
+    zoomReset_ =
+        add(QtText(language_, TextId::MenuZoomReset), {QKeySequence(Qt::CTRL | Qt::Key_0)}, 0);
 }
 
 bool PictureMenu::OverPicture(QPoint position) const {
@@ -163,16 +208,16 @@ void PictureMenu::CopyPicture() {
 }
 
 void PictureMenu::SavePicture() {
-    const QString png = QStringLiteral("PNG 画像 (*.png)");
-    const QString svg = QStringLiteral("SVG 画像 (*.svg)");
-    const QString pdf = QStringLiteral("PDF 文書 (*.pdf)");
+    const QString png = QtText(language_, TextId::SavePngFilter);
+    const QString svg = QtText(language_, TextId::SaveSvgFilter);
+    const QString pdf = QtText(language_, TextId::SavePdfFilter);
     const WorksheetTitle title = Title();
-    QFileDialog dialog(window_, QStringLiteral("画像を保存"),
+    QFileDialog dialog(window_, QtText(language_, TextId::SaveTitle),
                        QDir(saveFolder_).filePath(QString::fromStdString(title.fileStem) + ".png"),
                        png + QStringLiteral(";;") + svg + QStringLiteral(";;") + pdf);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setObjectName(QStringLiteral("saveDialog"));
-    CaptionChoice* caption = AddCaptionChoice(dialog, title.caption);
+    CaptionChoice* caption = AddCaptionChoice(dialog, title.caption, language_);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return;
     }
@@ -191,7 +236,7 @@ void PictureMenu::SavePicture() {
     saveFolder_ = QFileInfo(path).absolutePath();
     const QString problem = export_.Save(path, format, caption->chosenCaption());
     if (!problem.isEmpty()) {
-        QMessageBox::warning(window_, QStringLiteral("画像を保存"), problem);
+        QMessageBox::warning(window_, QtText(language_, TextId::SaveTitle), problem);
     }
 }
 
@@ -203,8 +248,8 @@ void PictureMenu::PrintPicture() {
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
                                       QMarginsF(m, m, m, m), QPageLayout::Millimeter));
     QPrintDialog dialog(&printer, window_);
-    dialog.setWindowTitle(QStringLiteral("印刷"));
-    auto* caption = new CaptionChoice(title.caption);
+    dialog.setWindowTitle(QtText(language_, TextId::PrintTitle));
+    auto* caption = new CaptionChoice(title.caption, language_);
     dialog.setOptionTabs({caption});
     if (dialog.exec() != QDialog::Accepted) {
         return;
@@ -242,7 +287,7 @@ void PictureMenu::FollowWindowState() {
 
 void PictureMenu::ShowAbout() {
     if (aboutDialog_ == nullptr) {
-        aboutDialog_ = new AboutDialog(window_);
+        aboutDialog_ = new AboutDialog(window_, language_);
     }
     aboutDialog_->show();
     aboutDialog_->raise();

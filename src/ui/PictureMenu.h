@@ -10,9 +10,11 @@
 
 #include "lesson/LessonSession.h"
 #include "recording/WorksheetTitle.h"
+#include "text/Catalogue.h"
 #include "ui/PictureExport.h"
 
 class QAction;
+class QActionGroup;
 class QMenu;
 class QWidget;
 
@@ -26,7 +28,7 @@ class PictureMenu final : public QObject {
     Q_OBJECT
   public:
     PictureMenu(QWidget* window, const PictureLog& log, const RasterSurface& surface,
-                const LessonSession& session);
+                const LessonSession& session, Language language = Language::Default());
 
     QMenu* menu() const { return menu_; }
     QAction* copyAction() const { return copy_; }
@@ -36,6 +38,16 @@ class PictureMenu final : public QObject {
     QAction* aboutAction() const { return about_; }
     QAction* leaveFullScreenAction() const { return leaveFullScreen_; }
     AboutDialog* aboutDialog() const { return aboutDialog_; }
+    QMenu* languageMenu() const { return languageMenu_; }
+    // The choice of language, one entry per language, each named in its own language.
+    QAction* languageAction(Language language) const;
+
+    // Speaks `language` from now on: the entries, the dialogs and the messages.
+    void setLanguage(Language language);
+    // Called when the learner chooses a language in the menu.
+    void setLanguageChosenHandler(std::function<void(Language)> handler) {
+        languageChosen_ = std::move(handler);
+    }
 
     void CopyPicture();
     void SavePicture();
@@ -75,6 +87,10 @@ class PictureMenu final : public QObject {
     QAction* zoomOut_ = nullptr;
     QAction* zoomReset_ = nullptr;
     AboutDialog* aboutDialog_ = nullptr;
+    QMenu* languageMenu_;
+    QActionGroup* languages_;
+    std::function<void(Language)> languageChosen_;
+    Language language_;
     QTimer pressAndHold_;
     QPoint pressedAt_;  // of the finger that may be held, global
     QString saveFolder_;

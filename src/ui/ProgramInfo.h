@@ -7,6 +7,5 @@ namespace korvanto {
 
 // Set by the build from the project's version.
 inline constexpr const char* kProgramVersion = KORVANTO_VERSION;
-inline constexpr const char* kCopyrightLine = "Copyright (C) 2026 The Korvanto developers";
 
 }  // namespace korvanto

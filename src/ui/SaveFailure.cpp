@@ -9,32 +9,44 @@
 #include <QFile>
 #include <cerrno>
 
+#include "ui/QtText.h"
+
 namespace korvanto {
 
-QString SaveFailureCause(int error) {
+namespace {
+
+TextId CauseOf(int error) {
     switch (error) {
         case EACCES:
         case EPERM:
-            return QStringLiteral("書き込みが許可されていません");
+            return TextId::CauseNotPermitted;
         case EROFS:
-            return QStringLiteral("読み取り専用の場所です");
+            return TextId::CauseReadOnly;
         case ENOENT:
-            return QStringLiteral("保存先のフォルダーがありません");
+            return TextId::CauseNoFolder;
         case ENOTDIR:
-            return QStringLiteral("保存先がフォルダーではありません");
+            return TextId::CauseNotAFolder;
         case EISDIR:
-            return QStringLiteral("同じ名前のフォルダーがあります");
+            return TextId::CauseIsAFolder;
         case ENOSPC:
         case EDQUOT:
         case EFBIG:  // past the file-size limit: for the learner, no more room
-            return QStringLiteral("空き容量が足りません");
+            return TextId::CauseNoSpace;
         case ENAMETOOLONG:
-            return QStringLiteral("ファイル名が長すぎます");
+            return TextId::CauseNameTooLong;
         case EIO:
-            return QStringLiteral("装置の読み書きに失敗しました");
+            return TextId::CauseDevice;
         default:
-            return QStringLiteral("原因のわからないエラーです（番号 %1）").arg(error);
+            return TextId::CauseUnknown;
     }
+}
+
+}  // namespace
+
+QString SaveFailureCause(int error, Language language) {
+    const TextId cause = CauseOf(error);
+    return cause == TextId::CauseUnknown ? QtText(language, cause).arg(error)
+                                         : QtText(language, cause);
 }
 
 int FolderWriteError(const QString& folder) {

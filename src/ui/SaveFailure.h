@@ -5,10 +5,12 @@
 
 #include <QString>
 
+#include "text/Catalogue.h"
+
 namespace korvanto {
 
 // Why a file could not be written, in the learner's words, from the system's error number.
-QString SaveFailureCause(int error);
+QString SaveFailureCause(int error, Language language = Language::Default());
 
 // The error number of a folder that cannot take a new file (none when it can): asked of the
 // folder itself, since the writer's own report keeps only an English text.

@@ -4,6 +4,7 @@
 # Fails when a file of a core layer includes a header of a layer above it, or when a layer that
 # must build without Qt includes a Qt header. Run with -DSOURCE_DIR=<the src folder>.
 cmake_minimum_required(VERSION 3.25)
+set(below_text "text")
 set(below_geometry "geometry")
 set(below_scene "geometry;scene")
 set(below_pixels "geometry;scene;pixels")
@@ -11,8 +12,8 @@ set(below_recording "geometry;scene;recording")
 set(below_qtsurface "geometry;scene;pixels;qtsurface")
 set(below_playback "geometry;scene;playback")
 set(below_lesson "geometry;scene;playback;lesson")
-set(layers geometry scene pixels recording qtsurface playback lesson)
-set(without_qt "geometry;scene;pixels;recording;playback;lesson")
+set(layers text geometry scene pixels recording qtsurface playback lesson)
+set(without_qt "text;geometry;scene;pixels;recording;playback;lesson")
 
 set(faults "")
 foreach(layer ${layers})

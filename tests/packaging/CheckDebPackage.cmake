@@ -69,7 +69,8 @@ foreach(path
     ./usr/share/icons/hicolor/256x256/apps/${APP_ID}.png
     ./usr/share/doc/korvanto/copyright
     ./usr/share/doc/korvanto/changelog.gz
-    ./usr/share/man/man1/korvanto.1.gz)
+    ./usr/share/man/man1/korvanto.1.gz
+    ./usr/share/man/ja/man1/korvanto.1.gz)
   string(FIND "${contents}" " ${path}\n" at)
   if(at EQUAL -1)
     fail("the package does not hold ${path}")

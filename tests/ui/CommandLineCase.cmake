@@ -1,15 +1,18 @@
 # SPDX-FileCopyrightText: 2026 The Korvanto developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Runs the program as a whole process with ARGS (a ;-list) in an environment without any display,
+# Runs the program as a whole process with ARGS (a ;-list) in an environment without any display
+# under the C locale,
 # plus ENV (a ;-list of NAME=VALUE), and checks its exit status, its output and that it says any
 # error in exactly one line.
 #   cmake -DPROGRAM=... -DARGS=... -DENV=... -DSTATUS=... -DOUT=regex -DERR=regex
 #         -P CommandLineCase.cmake
 
-foreach(name DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM)
+foreach(name DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM LANGUAGE LC_ALL LC_MESSAGES)
   unset(ENV{${name}})
 endforeach()
+# The language follows the locale: the C locale's unless a case names another.
+set(ENV{LANG} C.UTF-8)
 foreach(assignment IN LISTS ENV)
   string(REGEX MATCH "^([^=]+)=(.*)$" _ "${assignment}")
   set(ENV{${CMAKE_MATCH_1}} "${CMAKE_MATCH_2}")

@@ -215,6 +215,26 @@ TEST_F(PictureExportTest, AFailedSaveSaysItsCauseInJapanese) {
     EXPECT_EQ(SaveFailureCause(EFBIG), SaveFailureCause(ENOSPC)) << "a limit reads as a full disk";
 }
 
+TEST_F(PictureExportTest, AFailedSaveSpeaksTheWindowsLanguage) {
+    ShowSixtyDegreesAtStep300();
+    const Language english = *Language::OfCode("en");
+    exporter.setLanguage(english);
+    const QString problem =
+        exporter.Save(InFolder("no such folder/worksheet.png"), PictureExport::Format::Png);
+    EXPECT_TRUE(problem.startsWith(QStringLiteral("Could not save “worksheet.png”.")))
+        << problem.toStdString();
+    EXPECT_TRUE(problem.contains(QStringLiteral("the folder does not exist")))
+        << problem.toStdString();
+    for (const int error : {EACCES, EPERM, EROFS, ENOENT, ENOTDIR, EISDIR, ENOSPC, EDQUOT, EFBIG,
+                            ENAMETOOLONG, EIO, EBUSY}) {
+        const QString cause = SaveFailureCause(error, english);
+        EXPECT_FALSE(cause.contains(QRegularExpression("[\\x{3040}-\\x{30ff}\\x{4e00}-\\x{9fff}]")))
+            << cause.toStdString();
+    }
+    EXPECT_EQ(SaveFailureCause(EBUSY, english),
+              QStringLiteral("an error of unknown cause (number %1)").arg(EBUSY));
+}
+
 TEST_F(PictureExportTest, AFullDiskReportsAndLeavesNoPartialFile) {
     ShowSixtyDegreesAtStep300();
     // Files may grow to 2 KB: writes beyond fail as on a full disk, for root too.
@@ -297,7 +317,7 @@ TEST_F(PictureExportTest, ARightClickOnThePictureOpensTheMenuButNotOnAControl) {
     }
     EXPECT_EQ(texts, (QStringList{"画像をコピー Ctrl+C", "画像を保存… Ctrl+S", "印刷… Ctrl+P",
                                   "全画面表示 F11", "拡大 Ctrl+=", "縮小 Ctrl+-", "100% Ctrl+0",
-                                  "このプログラムについて F1"}));
+                                  "このプログラムについて F1", "言語 / Language "}));
     Menu()->menu()->hide();
 }
 

@@ -160,7 +160,9 @@ QPointF Storm::Inside(QWidget* w) {
     if (r.width() < 3 || r.height() < 3) {
         r = w->geometry();
     }
-    return {r.x() + Real(1, r.width() - 1), r.y() + Real(1, r.height() - 1)};
+    // The toolkit finds the control under the pointer at the nearest whole pixel: a point in
+    // the last half pixel of one control lies on its neighbour.
+    return {r.x() + Real(1, r.width() - 1.5), r.y() + Real(1, r.height() - 1.5)};
 }
 
 void Storm::ClickOneOf(int index, int depth, const std::vector<QWidget*>& candidates) {
@@ -226,7 +228,9 @@ void Storm::PlayOneOf(int index, int depth, bool armed) {
     std::ostringstream out;
     if (barValues_ != expected.barValues) {
         out << storm::Name(command) << " from Text1 " << text << " showed "
-            << storm::Describe(barValues_) << " instead of " << storm::Describe(expected.barValues);
+            << storm::Describe(barValues_) << " instead of " << storm::Describe(expected.barValues)
+            << " (phases end at " << model_->startAngle << " and " << model_->rollStartStep
+            << "; step " << state().step << " after it)";
     } else if (state().step != expected.stepAfter || c().hScroll1->value() != expected.barAfter) {
         out << storm::Name(command) << " from Text1 " << text << " left step " << state().step
             << " and the bar at " << c().hScroll1->value() << " instead of " << expected.stepAfter
@@ -330,9 +334,12 @@ void Storm::UseTheMenu(int index, int depth, QMenu* menu) {
             entries << action->text() + " " + action->shortcut().toString();
         }
     }
+    // The storm runs under the C locale, where the window speaks Japanese; the language entry
+    // is a submenu, without a shortcut.
     const QStringList expected{
         "画像をコピー Ctrl+C", "画像を保存… Ctrl+S", "印刷… Ctrl+P", "全画面表示 F11",
-        "拡大 Ctrl+=",         "縮小 Ctrl+-",        "100% Ctrl+0",  "このプログラムについて F1"};
+        "拡大 Ctrl+=",         "縮小 Ctrl+-",        "100% Ctrl+0",  "このプログラムについて F1",
+        "言語 / Language "};
     if (entries != expected) {
         frameBroken_ = "the picture's menu offers " + entries.join(", ").toStdString();
         return;

@@ -55,18 +55,22 @@ export function test(name, { needs = [] } = {}, fn) {
   nodeTest(name, { skip: missing.length ? `${engineName} cannot: ${missing}` : false }, fn);
 }
 
-// A fresh page at `viewport`, started, with the test hooks listening; `t.after` closes it and
+// A fresh page at `viewport`, started, with the test hooks listening, in a browser whose
+// languages are `locale`'s (Japanese unless a test asks for another); `t.after` closes it and
 // checks that it stayed quiet.
 export async function openPage(t, { viewport = { width: 829, height: 412 }, hasTouch = false,
-  deviceScaleFactor = 1, initScript = null, wait = true } = {}) {
+  deviceScaleFactor = 1, initScript = null, wait = true, locale = 'ja-JP' } = {}) {
   const trouble = [];
   const driver = await (await theBrowser()).open(pageUrl, { viewport, hasTouch,
-    deviceScaleFactor, initScript, trouble: (item) => trouble.push(item.slice(0, 300)) });
+    deviceScaleFactor, initScript, locale, trouble: (item) => trouble.push(item.slice(0, 300)) });
+  // Closed by the test where an engine drives one page at a time (WebKit), else after it.
+  let closed = null;
+  const close = () => { closed = closed || driver.close(); return closed; };
   t.after(async () => {
-    await driver.close();
+    await close();
     assert.deepEqual(trouble, [], 'no request, console error or exception');
   });
-  const page = wrap(driver);
+  const page = { ...wrap(driver), close };
   if (wait) await page.started();
   return page;
 }
@@ -87,6 +91,15 @@ function wrap(driver) {
       }
     },
     focus: (selector) => page.$eval(selector, (e) => e.focus()),
+    textContent: (selector) => page.$eval(selector, (e) => e.textContent),
+    isVisible: (selector) => page.$eval(selector,
+      (e) => !!e && !e.hidden && e.getClientRects().length > 0),
+    async waitVisible(selector, options) {
+      await page.waitFor((s) => {
+        const e = document.querySelector(s);
+        return !!e && !e.hidden && e.getClientRects().length > 0;
+      }, selector, options);
+    },
     title: () => page.evaluate(() => document.title),
     async started() {
       await page.waitFor(() => window.korvanto && window.korvanto.started === true);

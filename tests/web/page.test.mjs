@@ -407,3 +407,131 @@ test('leaving the page in the middle of a roll raises no error', {}, async (t) =
   await page.reload();
   assert.equal((await state(page)).mode, 'setup');
 });
+
+// What a language changes on the page: the captions, and the boxes of the controls shown.
+const captionsAndBoxes = (page) => page.evaluate(() => {
+  const shown = [...document.querySelectorAll('#form > *')]
+    .filter((e) => !e.hidden && e.getClientRects().length > 0 && e.id !== 'Label3');
+  return shown.map((e) => {
+    const input = e.querySelector('input');
+    const range = document.createRange();
+    range.selectNodeContents(e);
+    if (input) range.setStartAfter(input);
+    const box = e.getBoundingClientRect();
+    const text = range.getBoundingClientRect();
+    return { id: e.id, caption: e.textContent, box: [box.left, box.top, box.right, box.bottom],
+      // The caption's right end stays inside its box, and the box inside the viewport.
+      whole: text.right <= box.right + 0.5 && box.right <= window.innerWidth };
+  });
+});
+
+// How deep two boxes reach into each other: neighbours share a pixel at most.
+const depth = (a, b) => Math.max(0, Math.min(Math.min(a[2], b[2]) - Math.max(a[0], b[0]),
+  Math.min(a[3], b[3]) - Math.max(a[1], b[1])));
+
+// The captions and boxes of a fresh page in `locale`, on the initial screen and decided.
+async function captionsOfBothScreens(t, locale) {
+  const page = await openPage(t, { locale });
+  const lang = await page.$eval('html', (e) => e.lang);
+  const initial = await captionsAndBoxes(page);
+  const names = await page.evaluate(() => ['#Command1', '#HScroll1'].map((s) => {
+    const e = document.querySelector(s);
+    return [e.textContent, e.getAttribute('aria-label')];
+  }));
+  await click(page, '#Option1_1');
+  await click(page, '#Command1');
+  const decided = await captionsAndBoxes(page);
+  await page.close();
+  return { lang, names, screens: [initial, decided] };
+}
+
+test('in an English browser every caption is English, whole, and covers no other control', {}, async (t) => {
+  const japanese = await captionsOfBothScreens(t, 'ja-JP');
+  const english = await captionsOfBothScreens(t, 'en-US');
+  assert.equal(english.lang, 'en');
+  assert.equal(english.names[0][0], 'Decide shape');
+  assert.equal(english.names[1][1], 'Step');
+  for (const [screen, en] of english.screens.entries()) {
+    const ja = japanese.screens[screen];
+    assert.deepEqual(en.map((c) => c.id), ja.map((c) => c.id));
+    for (const [i, c] of en.entries()) {
+      if (!c.id.startsWith('HScroll')) assert.notEqual(c.caption, ja[i].caption, c.id);
+      assert.ok(c.whole, `${c.id} "${c.caption}" is cut off`);
+      // Grown only to the right.
+      assert.deepEqual([c.box[0], c.box[1]], [ja[i].box[0], ja[i].box[1]], c.id);
+      for (const [j, d] of en.entries()) {
+        if (j <= i) continue;
+        assert.ok(depth(c.box, d.box) <= depth(ja[i].box, ja[j].box), `${c.id} over ${d.id}`);
+      }
+    }
+  }
+});
+
+test('the menu\'s language overrides the browser\'s, at once, and survives a reload', {}, async (t) => {
+  const page = await openPage(t);
+  await click(page, '#Command1');
+  await click(page, '#Command5');
+  const before = await state(page);
+  // From the keyboard: Shift+F10 opens the menu wherever the focus is.
+  await page.press('Shift+F10');
+  assert.equal(await page.isVisible('#picture-menu'), true);
+  assert.equal(await page.textContent('#picture-menu .title'), '言語 / Language');
+  await page.click('#picture-menu button[lang=en]');
+  await idle(page);
+  assert.equal(await page.isVisible('#picture-menu'), false);
+  assert.equal(await page.$eval('#Command2', (e) => e.textContent), 'Roll to end');
+  assert.equal(await page.$eval('html', (e) => e.lang), 'en');
+  // The lesson stays where it was.
+  const after = await state(page);
+  assert.deepEqual([after.mode, after.step], [before.mode, before.step]);
+
+  await page.reload();
+  assert.equal(await page.$eval('#Command1', (e) => e.textContent), 'Decide shape');
+  await page.press('Shift+F10');
+  assert.equal(await page.textContent('#picture-menu .title'), 'Language / 言語');
+  assert.equal(await page.$eval('#picture-menu button[lang=en]',
+    (e) => e.getAttribute('aria-checked')), 'true');
+  await page.click('#picture-menu button[lang=ja]');
+  assert.equal(await page.$eval('#Command1', (e) => e.textContent), '扇形の決定');
+  // Escape closes it.
+  await page.press('Shift+F10');
+  assert.equal(await page.isVisible('#picture-menu'), true);
+  await page.press('Escape');
+  assert.equal(await page.isVisible('#picture-menu'), false);
+});
+
+test('a right click on the picture opens its menu', { needs: ['contextClick'] }, async (t) => {
+  const page = await openPage(t);
+  await click(page, '#Command1');
+  const before = await state(page);
+  // Away from the figure, so that the press moves nothing.
+  await page.mouse.contextClick(700, 250);
+  assert.equal(await page.isVisible('#picture-menu'), true);
+  await page.click('#picture-menu button[lang=en]');
+  await idle(page);
+  assert.equal(await page.isVisible('#picture-menu'), false);
+  assert.equal(await page.$eval('#Command2', (e) => e.textContent), 'Roll to end');
+  const after = await state(page);
+  assert.deepEqual([after.mode, after.step], [before.mode, before.step]);
+});
+
+test('without WebAssembly the message is given in every language', { needs: ['initScript'] }, async (t) => {
+  const page = await openPage(t, {
+    wait: false, locale: 'en-US', initScript: () => { delete window.WebAssembly; },
+  });
+  await page.waitVisible('#no-wasm');
+  const text = await page.textContent('#no-wasm');
+  assert.match(text, /WebAssembly に対応していない/);
+  assert.match(text, /does not support WebAssembly/);
+});
+
+test('a finger held still on the picture opens its menu', { needs: ['touch'] }, async (t) => {
+  const page = await openPage(t, { hasTouch: true });
+  await page.touch('start', [{ x: 700, y: 250 }]);
+  await page.waitVisible('#picture-menu', { timeout: 3000 });
+  await page.touch('end', []);
+  await page.tap('#picture-menu button[lang=en]');
+  assert.equal(await page.$eval('#Label1', (e) => e.textContent),
+    'Roll the sector along the line without slipping.');
+  assert.equal(await page.isVisible('#picture-menu'), false);
+});

@@ -19,7 +19,7 @@ const textOf = (page, selector) => page.$eval(selector, (e) => e.textContent);
 const exists = (page, selector) => page.$eval(selector, (e) => e !== null);
 const shown = (page, selector) => page.$eval(selector,
   (e) => e !== null && e.getClientRects().length > 0 && getComputedStyle(e).visibility !== 'hidden');
-const rightClick = (page, x, y) => page.mouse.click(x, y, { button: 'right' });
+const rightClick = (page, x, y) => page.mouse.contextClick(x, y);
 async function rightClickOn(page, selector) {
   const [x, y] = await page.$eval(selector, (e) => {
     const r = e.getBoundingClientRect();
@@ -215,45 +215,72 @@ test('F1 shows the name, version, licence and a short guide; Esc closes', {}, as
   assert.equal(await exists(page, '#picture-dialog'), false);
 });
 
-test('F11 goes full screen through the Fullscreen API, and again leaves it',
+test('F11 goes full screen through the Fullscreen API, and the menu\'s entry leaves it',
   { needs: ['fullScreen'] }, async (t) => {
     const page = await openPage(t);
     await page.press('F11');
     await page.waitFor(() => document.fullscreenElement === document.documentElement);
-    await page.press('F11');
+    await page.press('Shift+F10');
+    assert.equal(await page.$eval('#picture-menu [data-command=fullScreen]',
+      (e) => e.getAttribute('aria-checked')), 'true');
+    await page.click('#picture-menu [data-command=fullScreen]');
     await page.waitFor(() => document.fullscreenElement === null);
   });
 
 // What each entry of the menu does, seen on the page; each starts from the 60° sector at step
-// 300 with prints counted and no asynchronous clipboard.
+// 300 with prints counted and no asynchronous clipboard. Full screen has a test of its own.
 const kMenuCommands = [
   ['copy', () => /コピーできません/.test(document.getElementById('picture-notice')?.textContent)],
   ['save', () => /中心角60°・ステップ300/.test(
     document.querySelector('#picture-dialog form')?.textContent)],
   ['print', () => window.printed === 1],
-  ['fullScreen', () => document.fullscreenElement === document.documentElement],
   ['zoomIn', () => window.korvanto.pageZoom.chosen === 1.25],
   ['zoomOut', () => window.korvanto.pageZoom.chosen === 0.75],
   ['zoomReset', () => window.korvanto.pageZoom.chosen === 1],
   ['about', () => /GPL-3\.0-or-later/.test(document.getElementById('picture-dialog')?.textContent)],
 ];
 
-test('each entry of the menu runs its command', { needs: ['contextClick', 'fullScreen'] },
-  async (t) => {
-    for (const [command, done] of kMenuCommands) {
-      await t.test(command, async (t) => {
-        const page = await openPage(t);
-        if (command === 'zoomReset') await page.press('Control+=');
-        await sixtyDegreesAtStep300(page);
-        await countPrints(page);
-        await page.evaluate(() => { window.ClipboardItem = undefined; });
-        await rightClick(page, 700, 380);
-        await page.click(`#picture-menu [data-command=${command}]`);
-        await page.waitFor(done);
-        assert.equal(await menuShown(page), false);
-      });
-    }
-  });
+test('each entry of the menu runs its command', {}, async (t) => {
+  for (const [command, done] of kMenuCommands) {
+    await t.test(command, async (t) => {
+      const page = await openPage(t);
+      if (command === 'zoomReset') await page.press('Control+=');
+      await sixtyDegreesAtStep300(page);
+      await countPrints(page);
+      await page.evaluate(() => { window.ClipboardItem = undefined; });
+      await page.press('Shift+F10');
+      await page.click(`#picture-menu [data-command=${command}]`);
+      await page.waitFor(done);
+      assert.equal(await menuShown(page), false);
+      await page.close();
+    });
+  }
+});
+
+test('in English the menu, its dialogs and its messages are English', {}, async (t) => {
+  const page = await openPage(t, { locale: 'en-US' });
+  await page.press('Shift+F10');
+  assert.deepEqual(await menuEntries(page), ['Copy picture Ctrl+C', 'Save picture… Ctrl+S',
+    'Print… Ctrl+P', 'Full screen F11', 'Zoom in Ctrl+=', 'Zoom out Ctrl+-', '100% Ctrl+0',
+    'About this program F1']);
+  assert.equal(await textOf(page, '#picture-menu .title'), 'Language / 言語');
+  await page.press('Escape');
+  await page.press('Control+s');
+  assert.match(await textOf(page, '#picture-dialog'), /PNG image.*SVG image.*Write “/s);
+  await page.press('Escape');
+  await page.press('F1');
+  assert.match(await textOf(page, '#picture-dialog'), /How to use it/);
+  assert.equal(await textOf(page, '#picture-dialog .cancel'), 'Close');
+  await page.press('Escape');
+  await page.evaluate(() => { window.ClipboardItem = undefined; });
+  await page.press('Control+c');
+  await page.waitFor(() => /cannot copy/.test(document.getElementById('picture-notice')?.textContent));
+  // Chosen in the menu, Japanese again at once.
+  await page.press('Shift+F10');
+  await page.click('#picture-menu button[lang=ja]');
+  await page.press('Shift+F10');
+  assert.equal((await menuEntries(page))[0], '画像をコピー Ctrl+C');
+});
 
 // Every control of the mode lies wholly inside the viewport.
 async function controlsInside(page) {
@@ -310,8 +337,9 @@ test('Ctrl+= zooms the page from 75 % to 300 %, kept between visits; Ctrl+0 is 1
       const r = e.getBoundingClientRect();
       return [r.left, r.top, r.width, r.height].map((v) => Math.round(v * 100) / 100);
     });
+    // Its width is the layout's, or wider where this browser's font needs it (language.js).
     const classic = await placeOf('#Command3');
-    assert.deepEqual(classic, [8, 40, 89, 33]);
+    assert.deepEqual([classic[0], classic[1], classic[3]], [8, 40, 33]);
     const classicPlaces = await places(page);
     for (const [zoom, presses] of [[1.5, 2], [3, 4]]) {
       await click(page, '#Command1');

@@ -5,6 +5,7 @@
 // and interleaved: each round measures every engine in turn, and a figure is the median of the
 // rounds. Chromium runs with its frame cap lifted. Not a test: the figures go to web/README.md.
 //   node web/bench/engines.mjs [build/web/korvanto.html] [--rounds 5] [--engines chromium,webkit]
+//     [--parts rolls,painted,4k,memory]
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { engines } from '../../tests/web/engines/index.mjs';
@@ -16,6 +17,7 @@ const option = (name, fallback) => {
 };
 const rounds = Number(option('--rounds', 5));
 const names = option('--engines', 'chromium,firefox,webkit').split(',');
+const parts = option('--parts', 'rolls,painted,4k,memory').split(',');
 const pageUrl = pathToFileURL(path.resolve(argv[0] || 'build/web/korvanto.html')).href;
 const median = (values) => {
   const v = [...values].sort((a, b) => a - b);
@@ -154,7 +156,7 @@ const sample = (key, value) => { (samples[key] = samples[key] || []).push(value)
 
 // Interleaved rounds at 829 x 412, ratio 1: the initial screen, then the rolls.
 const cases = [['60°, all trails', 3, [0, 1, 2, 3]], ['90°, no trails', 2, []]];
-for (let round = 0; round < rounds; round += 1) {
+for (let round = 0; round < (parts.includes('rolls') ? rounds : 0); round += 1) {
   for (const name of names) {
     const { page, evaluate, trouble } = await open(name);
     sample(`${name}: initial screen drawn (ms after navigation)`,
@@ -187,7 +189,7 @@ const screens = [
   ['3840 x 2160 @2', { width: 3840, height: 2160 }, 2, names.filter((n) => n === 'chromium')],
 ];
 const painted = {};
-for (let round = 0; round < Math.min(rounds, 3); round += 1) {
+for (let round = 0; round < (parts.includes('painted') ? Math.min(rounds, 3) : 0); round += 1) {
   for (const [label, viewport, deviceScaleFactor, which] of screens) {
     for (const name of which) {
       const { page, evaluate } = await open(name, { viewport, deviceScaleFactor });
@@ -210,7 +212,7 @@ for (const [key, { page, floor }] of Object.entries(painted)) {
 
 // Memory and cost at 3840 x 2160, ratio 2 (Chromium): the wasm memory beside what the two
 // pixel buffers need, over rolls; the frame's cost beside 829 x 412.
-if (browsers.chromium) {
+if (browsers.chromium && parts.includes('4k')) {
   const { page, evaluate } = await open('chromium',
     { viewport: { width: 3840, height: 2160 }, deviceScaleFactor: 2 });
   const wasm = () => evaluate(() => window.korvanto.page.module.HEAP8.length);
@@ -251,7 +253,7 @@ if (browsers.chromium) {
 
 // Memory over 100 rolls at 829 x 412 (Chromium): the JavaScript heap after a collection, and
 // the wasm memory.
-if (browsers.chromium) {
+if (browsers.chromium && parts.includes('memory')) {
   const { page, evaluate } = await open('chromium');
   const cdp = await page.playwright.context().newCDPSession(page.playwright);
   await cdp.send('Performance.enable');

@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The picture's menu, as on the desktop: a right click or a long press on the picture opens
-// it, and its keys work anywhere on the page. The worksheet's picture (cropped, its caption,
-// its file name, the SVG and the PNG's pixels) comes from the lesson's core.
+// it, as do the menu key and Shift+F10, and its keys work anywhere on the page. Its texts are the
+// catalogue's (language.js, which adds the choice of language under the commands). The
+// worksheet's picture (cropped, its caption, its file name, the SVG and the PNG's pixels) comes
+// from the lesson's core.
 const pictureMenu = {
   version: '@KORVANTO_VERSION@',
   holdMs: 500,
@@ -15,22 +17,25 @@ const pictureMenu = {
     document.head.appendChild(Object.assign(document.createElement('style'),
       { textContent: this.styles }));
 
-    this.menu = this.element('div', { id: 'picture-menu', role: 'menu', hidden: true });
+    // The commands go above the languages' title, with a line between.
+    this.menu = document.getElementById('picture-menu');
+    const languages = this.menu.querySelector('.title');
     this.items = {};
-    for (const entry of this.entries) {
+    for (const entry of [...this.entries, null]) {
       if (!entry) {
-        this.menu.appendChild(this.element('div', { className: 'separator', role: 'separator' }));
+        this.menu.insertBefore(this.element('div', { className: 'separator', role: 'separator' }),
+          languages);
         continue;
       }
       const item = this.element('button', { role: 'menuitem', type: 'button' });
       item.dataset.command = entry.command;
-      item.append(this.element('span', { textContent: entry.caption }),
+      item.append(this.element('span', { className: 'caption' }),
         this.element('span', { className: 'key', textContent: entry.key }));
       item.addEventListener('click', () => { this.close(); this[entry.command](); });
-      this.menu.appendChild(item);
+      this.menu.insertBefore(item, languages);
       this.items[entry.command] = item;
     }
-    document.body.appendChild(this.menu);
+    this.menu.addEventListener('contextmenu', (event) => event.preventDefault());
 
     this.canvas.addEventListener('contextmenu', (event) => {
       event.preventDefault();
@@ -60,18 +65,25 @@ const pictureMenu = {
   },
 
   entries: [
-    { command: 'copy', caption: '画像をコピー', key: 'Ctrl+C' },
-    { command: 'save', caption: '画像を保存…', key: 'Ctrl+S' },
-    { command: 'print', caption: '印刷…', key: 'Ctrl+P' },
+    { command: 'copy', text: 'MenuCopy', key: 'Ctrl+C' },
+    { command: 'save', text: 'MenuSave', key: 'Ctrl+S' },
+    { command: 'print', text: 'MenuPrint', key: 'Ctrl+P' },
     null,
-    { command: 'fullScreen', caption: '全画面表示', key: 'F11' },
+    { command: 'fullScreen', text: 'MenuFullScreen', key: 'F11' },
     null,
-    { command: 'zoomIn', caption: '拡大', key: 'Ctrl+=' },
-    { command: 'zoomOut', caption: '縮小', key: 'Ctrl+-' },
-    { command: 'zoomReset', caption: '100%', key: 'Ctrl+0' },
+    { command: 'zoomIn', text: 'MenuZoomIn', key: 'Ctrl+=' },
+    { command: 'zoomOut', text: 'MenuZoomOut', key: 'Ctrl+-' },
+    { command: 'zoomReset', text: 'MenuZoomReset', key: 'Ctrl+0' },
     null,
-    { command: 'about', caption: 'このプログラムについて', key: 'F1' },
+    { command: 'about', text: 'MenuAbout', key: 'F1' },
   ],
+
+  // The entries in the language chosen (language.apply calls it).
+  update() {
+    for (const entry of this.entries) {
+      if (entry) this.items[entry.command].querySelector('.caption').textContent = language.text(entry.text);
+    }
+  },
 
   key(event) {
     const ctrl = event.ctrlKey || event.metaKey;
@@ -85,6 +97,11 @@ const pictureMenu = {
     if (event.key === 'Escape') {
       this.close();
       this.closeDialog();
+      return;
+    }
+    if (event.key === 'ContextMenu' || (event.shiftKey && event.key === 'F10')) {
+      event.preventDefault();
+      this.open(innerWidth / 2, innerHeight / 2);
       return;
     }
     if (!command) return;
@@ -162,21 +179,25 @@ const pictureMenu = {
       }
       const blob = new Promise((resolve) => this.canvas.toBlob(resolve, 'image/png'));
       await navigator.clipboard.write([new ClipboardItem({ 'image/png': blob })]);
-      this.notice('画像をコピーしました。');
+      this.notice(language.text('PageCopied'));
     } catch (error) {
-      this.notice('このブラウザーでは、画像をクリップボードにコピーできません。' +
-        '「画像を保存…」で保存してから使ってください。');
+      this.notice(language.text('PageCopyUnsupported'));
     }
   },
 
   save() {
     const { caption, stem } = this.title();
     const body = this.element('form', { className: 'choices' });
-    body.innerHTML =
-      '<label><input type="radio" name="format" value="png" checked> PNG 画像（印刷向けの細かさ）</label>' +
-      '<label><input type="radio" name="format" value="svg"> SVG 画像（図形のまま、拡大しても鮮明）</label>' +
-      `<label><input type="checkbox" name="caption" checked> 図の下に「${caption}」と書く</label>`;
-    this.dialog('画像を保存', body, '保存', async () => {
+    const choice = (type, name, value, text) => {
+      const label = this.element('label');
+      label.append(this.element('input', { type, name, value, checked: value !== 'svg' }),
+        ` ${text}`);
+      return label;
+    };
+    body.append(choice('radio', 'format', 'png', language.text('PageSavePng')),
+      choice('radio', 'format', 'svg', language.text('PageSaveSvg')),
+      choice('checkbox', 'caption', 'on', language.text('CaptionChoiceBox').replace('%1', caption)));
+    this.dialog(language.text('SaveTitle'), body, language.text('PageSaveButton'), async () => {
       const format = body.elements.format.value;
       const withCaption = body.elements.caption.checked;
       const blob = format === 'svg'
@@ -220,11 +241,11 @@ const pictureMenu = {
     if (document.fullscreenElement) {
       document.exitFullscreen();
     } else if (root.requestFullscreen) {
-      root.requestFullscreen().catch(() => this.notice('全画面表示にできませんでした。'));
+      root.requestFullscreen().catch(() => this.notice(language.text('PageFullScreenFailed')));
     } else if (root.webkitRequestFullscreen) {
       root.webkitRequestFullscreen();
     } else {
-      this.notice('このブラウザーでは全画面表示にできません。');
+      this.notice(language.text('PageFullScreenUnsupported'));
     }
   },
   zoomIn() { pageZoom.larger(); },
@@ -237,20 +258,9 @@ const pictureMenu = {
 
   about() {
     const body = this.element('div', { className: 'about' });
-    body.innerHTML =
-      `<h2>Korvanto ${this.version}</h2>` +
-      '<p>扇形を直線にそってすべらないように転がし、点O・点A・点Bの動きを調べる学習用のプログラムです。</p>' +
-      '<p><b>使い方</b></p><ol>' +
-      '<li>「半円」「中心角120°」「中心角90°」「中心角60°」から形を選ぶか、点Ａをマウスまたは指でドラッグして扇形を変形します。</li>' +
-      '<li>「扇形の決定」で形を決めます。</li>' +
-      '<li>「１回転がす」で次の区切りまで、「１回戻す」で前の区切りまで、「最後まで転がす」で最後まで転がします。スクロールバーで好きな位置を表示できます。「スピード」は左ほど遅く、右ほど速くなります。</li>' +
-      '<li>「点Oの軌跡」「点Aの軌跡」「点Bの軌跡」「点線表示」で軌跡を表示します。</li>' +
-      '<li>「初期画面へ」で最初の画面に戻ります。ウィンドウの大きさを変えたときも最初の画面に戻るので、全画面表示は形を決める前に切り替えてください。</li>' +
-      '</ol><p><b>絵の取り出し</b>（絵の上で右クリック、タッチ画面では長押し）<br>' +
-      'Ctrl+C 画像をコピー　Ctrl+S 画像を保存（PNG・SVG）　Ctrl+P 印刷<br>' +
-      'F11 全画面表示（Esc で戻る）　F1 このプログラムについて</p>' +
-      '<p>GNU 一般公衆利用許諾書 (GPL) バージョン 3 またはそれ以降 (GPL-3.0-or-later) のもとで配布する自由ソフトウェアです。保証は一切ありません。</p>';
-    this.dialog('このプログラムについて', body, null, null);
+    // The catalogue's own markup, with the version.
+    body.innerHTML = language.text('PageAboutText').replace('%1', this.version);
+    this.dialog(language.text('MenuAbout'), body, null, null);
   },
 
   // --- dialogs and messages ---
@@ -265,7 +275,8 @@ const pictureMenu = {
       buttons.appendChild(go);
     }
     const cancel = this.element('button',
-      { type: 'button', textContent: action ? 'やめる' : '閉じる', className: 'cancel' });
+      { type: 'button', textContent: language.text(action ? 'PageCancel' : 'AboutClose'),
+        className: 'cancel' });
     cancel.addEventListener('click', () => this.closeDialog());
     buttons.appendChild(cancel);
     box.append(this.element('h1', { textContent: title }), body, buttons);
@@ -306,7 +317,7 @@ const pictureMenu = {
     div#picture-dialog .choices label { display: block; margin: 6px 0; }
     div#picture-dialog .buttons { display: flex; justify-content: flex-end; gap: 8px; margin-top: 12px; }
     div#picture-dialog .buttons button { font: inherit; padding: 4px 16px; }
-    div#picture-notice { position: fixed; z-index: 12; left: 50%; bottom: 16px; transform: translateX(-50%);
+    div#picture-notice { position: fixed; z-index: 9; left: 50%; bottom: 16px; transform: translateX(-50%);
       background: #333; color: #fff; padding: 8px 16px; border-radius: 4px;
       font: 14px "ＭＳ Ｐゴシック", "IPAPGothic", "Noto Sans CJK JP", sans-serif; }
     div#print-view { display: none; }

@@ -7,6 +7,7 @@
       typeof createKorvanto !== 'function') {
     document.getElementById('form').hidden = true;
     document.getElementById('picture').hidden = true;
+    language.sayNoWasm();
     document.getElementById('no-wasm').hidden = false;
     return;
   }
@@ -14,6 +15,7 @@
   pageZoom.init(page);
   captions.init();
   pictureMenu.init(page);
+  language.menu.init();
   // What the tests drive and read; nothing in the page depends on it.
   window.korvanto = {
     page,
@@ -41,6 +43,7 @@
     page.module = module;
     events.module = module;
     page.useProtocol(JSON.parse(module.ccall('korvanto_protocol', 'string', [], [])));
+    language.start(module);
     const { width, height } = page.viewport();
     events.busy = false;
     events.run(() => module.ccall('korvanto_start', null, ['number', 'number', 'number'],

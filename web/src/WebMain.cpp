@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "PageFrontEnd.h"
 #include "PageProtocol.h"
 #include "PageTestHooks.h"
+#include "text/LanguageChoice.h"
 
 namespace {
 
@@ -48,6 +50,22 @@ EMSCRIPTEN_KEEPALIVE void korvanto_listen() {
 EMSCRIPTEN_KEEPALIVE void korvanto_start(int cssWidth, int cssHeight, double devicePixelRatio) {
     frontEnd = std::make_unique<korvanto::PageFrontEnd>(cssWidth, cssHeight, devicePixelRatio);
     frontEnd->Start();
+}
+
+// The language the page speaks: the learner's choice, else the browser's languages (comma
+// separated, most wanted first), as the lesson's rule has it.
+EMSCRIPTEN_KEEPALIVE const char* korvanto_choose_language(const char* uiLanguages,
+                                                          const char* chosen) {
+    std::vector<std::string> tags;
+    std::string_view rest = uiLanguages;
+    while (!rest.empty()) {
+        const std::size_t comma = rest.find(',');
+        tags.emplace_back(rest.substr(0, comma));
+        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+    }
+    static std::string code;
+    code = korvanto::ChooseLanguage(tags, chosen).code();
+    return code.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE void korvanto_dispatch() {

@@ -6,7 +6,6 @@ import { chromium } from 'playwright-core';
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 
-
 export async function launch({ args = [] } = {}) {
   const executablePath = process.env.CHROMIUM || execFileSync('which', ['chromium']).toString().trim();
   const browser = await chromium.launch({ executablePath, headless: true,
@@ -14,8 +13,9 @@ export async function launch({ args = [] } = {}) {
   return {
     version: browser.version(),
     async open(url, { viewport, deviceScaleFactor = 1, hasTouch = false, initScript = null,
-      trouble }) {
-      const context = await browser.newContext({ viewport, hasTouch, deviceScaleFactor });
+      locale = 'ja-JP', trouble }) {
+      // The context's locale is the browser's languages as the page reads them.
+      const context = await browser.newContext({ viewport, hasTouch, deviceScaleFactor, locale });
       const page = await context.newPage();
       page.on('console', (m) => {
         if (m.type() === 'error' || m.type() === 'warning') trouble(`console: ${m.text()}`);
@@ -40,7 +40,8 @@ export async function launch({ args = [] } = {}) {
           move: (x, y) => page.mouse.move(x, y),
           down: () => page.mouse.down(),
           up: () => page.mouse.up(),
-          click: (x, y, { button = 'left' } = {}) => page.mouse.click(x, y, { button }),
+          click: (x, y) => page.mouse.click(x, y),
+          contextClick: (x, y) => page.mouse.click(x, y, { button: 'right' }),
         },
         async touch(type, points) {
           cdp = cdp || await context.newCDPSession(page);

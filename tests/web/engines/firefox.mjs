@@ -5,16 +5,34 @@
 import puppeteer from 'puppeteer-core';
 import { execFileSync } from 'node:child_process';
 
+// Keys with modifiers, written as Playwright writes them: "Shift+F10".
+async function pressChord(keyboard, chord) {
+  const keys = chord.split('+').map((k) => (k === 'Space' ? ' ' : k));
+  const key = keys.pop();
+  for (const modifier of keys) await keyboard.down(modifier);
+  await keyboard.press(key);
+  for (const modifier of keys.reverse()) await keyboard.up(modifier);
+}
 
 export async function launch() {
   const executablePath = process.env.FIREFOX ||
     execFileSync('which', ['firefox-esr']).toString().trim();
-  const browser = await puppeteer.launch({ browser: 'firefox', executablePath, headless: true });
+  // Firefox's languages are a preference of the whole browser, not of a context: one browser
+  // per locale a test asks for, each launched when first needed.
+  const browsers = new Map();
+  const browserFor = (locale) => {
+    if (!browsers.has(locale)) {
+      browsers.set(locale, puppeteer.launch({ browser: 'firefox', executablePath, headless: true,
+        extraPrefsFirefox: { 'intl.accept_languages': locale } }));
+    }
+    return browsers.get(locale);
+  };
+  const first = await browserFor('ja-JP');
   return {
-    version: await browser.version(),
+    version: await first.version(),
     async open(url, { viewport, deviceScaleFactor = 1, hasTouch = false, initScript = null,
-      trouble }) {
-      const context = await browser.createBrowserContext();
+      locale = 'ja-JP', trouble }) {
+      const context = await (await browserFor(locale)).createBrowserContext();
       const page = await context.newPage();
       page.on('console', (m) => {
         if (m.type() === 'error' || m.type() === 'warn') trouble(`console: ${m.text()}`);
@@ -35,21 +53,15 @@ export async function launch() {
             () => no(new Error(`no click on ${selector}`)), timeout))])
           : page.click(selector)),
         tap: (selector) => page.tap(selector),
-        // `key` may carry modifiers, as 'Control+s'.
         press: async (key, count = 1) => {
-          const parts = key.split(/\+(?=.)/);
-          const last = parts.pop();
-          for (let i = 0; i < count; i += 1) {
-            for (const modifier of parts) await page.keyboard.down(modifier);
-            await page.keyboard.press(last === 'Space' ? ' ' : last);
-            for (const modifier of [...parts].reverse()) await page.keyboard.up(modifier);
-          }
+          for (let i = 0; i < count; i += 1) await pressChord(page.keyboard, key);
         },
         mouse: {
           move: (x, y) => page.mouse.move(x, y),
           down: () => page.mouse.down(),
           up: () => page.mouse.up(),
-          click: (x, y, { button = 'left' } = {}) => page.mouse.click(x, y, { button }),
+          click: (x, y) => page.mouse.click(x, y),
+          contextClick: (x, y) => page.mouse.click(x, y, { button: 'right' }),
         },
         async touch(type, points) {
           if (type === 'end') return page.touchscreen.touchEnd();
@@ -61,6 +73,8 @@ export async function launch() {
         close: () => context.close(),
       };
     },
-    close: () => browser.close(),
+    async close() {
+      for (const browser of browsers.values()) await (await browser).close();
+    },
   };
 }

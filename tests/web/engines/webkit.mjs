@@ -5,18 +5,23 @@
 // of its own. The driver keeps no console log: a hook put at the top of a copy of the page
 // records console errors and warnings, uncaught errors and rejections, and the page's requests
 // are read from its resource timing.
-import { spawn, execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, writeFileSync, rmSync, existsSync } from 'node:fs';
+import { spawn } from 'node:child_process';
+import {
+  mkdtempSync, readFileSync, readdirSync, writeFileSync, rmSync, existsSync,
+} from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
-
+// Not on PATH: it lies in the library's folder, /usr/lib/<multiarch>/webkit2gtk-4.1/.
 function miniBrowser() {
   if (process.env.MINIBROWSER) return process.env.MINIBROWSER;
-  const arch = execFileSync('gcc', ['-print-multiarch']).toString().trim() || 'x86_64-linux-gnu';
-  return `/usr/lib/${arch}/webkit2gtk-4.1/MiniBrowser`;
+  for (const folder of readdirSync('/usr/lib')) {
+    const candidate = `/usr/lib/${folder}/webkit2gtk-4.1/MiniBrowser`;
+    if (existsSync(candidate)) return candidate;
+  }
+  throw new Error('no MiniBrowser: install webkit2gtk-driver');
 }
 
 function freePort() {
@@ -45,6 +50,15 @@ function startXvfb() {
   });
 }
 
+// WebKitGTK takes its languages from the process's LC_MESSAGES locale, once, and the driver
+// starts every browser with its own environment: the locale a test asks for is given to the
+// page by the hook instead, before any of the page's scripts reads it.
+const languagesHook = (locale) => `(() => {
+  const languages = Object.freeze([${JSON.stringify(locale)}]);
+  Object.defineProperty(Navigator.prototype, 'languages', { get: () => languages });
+  Object.defineProperty(Navigator.prototype, 'language', { get: () => languages[0] });
+})();`;
+
 const hook = `(() => {
   const trouble = [];
   window.__korvantoTrouble = trouble;
@@ -62,10 +76,9 @@ const hook = `(() => {
 const keys = {
   ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014', ArrowDown: '\uE015',
   PageUp: '\uE00E', PageDown: '\uE00F', Home: '\uE011', End: '\uE010', Tab: '\uE004',
-  Space: '\uE00D', Enter: '\uE007', Escape: '\uE00C', Control: '\uE009', Shift: '\uE008',
-  F1: '\uE031', F11: '\uE03B',
+  Space: '\uE00D', Enter: '\uE007', Escape: '\uE00C', Shift: '\uE008', Control: '\uE009',
+  Alt: '\uE00A', F1: '\uE031', F10: '\uE03A', F11: '\uE03B',
 };
-const buttons = { left: 0, right: 2 };
 
 export async function launch() {
   const { xvfb, display } = await startXvfb();
@@ -99,7 +112,7 @@ export async function launch() {
   let version = '';
   return {
     get version() { return version; },
-    async open(url, { viewport, initScript = null, trouble }) {
+    async open(url, { viewport, initScript = null, locale = 'ja-JP', trouble }) {
       const { sessionId, capabilities } = await call('POST', '/session', { capabilities: {
         alwaysMatch: {
           'webkitgtk:browserOptions': { binary: miniBrowser(), args: ['--automation'] },
@@ -111,7 +124,8 @@ export async function launch() {
       const source = readFileSync(fileURLToPath(url), 'utf8');
       const init = initScript ? `(${initScript})();` : '';
       const copy = path.join(folder, `page-${sessionId}.html`);
-      writeFileSync(copy, source.replace('<head>', `<head>\n<script>${hook}${init}</script>`));
+      writeFileSync(copy, source.replace('<head>',
+        `<head>\n<script>${hook}${languagesHook(locale)}${init}</script>`));
       const copyUrl = pathToFileURL(copy).href;
 
       const evaluate = async (expression) => {
@@ -156,15 +170,15 @@ export async function launch() {
             { using: 'css selector', value: selector });
           await call('POST', s(`/element/${Object.values(element)[0]}/click`), {});
         },
-        // `key` may carry modifiers, as 'Control+s'.
-        press(key, count = 1) {
-          const parts = key.split(/\+(?=.)/).map((k) => keys[k] || k);
-          const value = parts.pop();
+        // A key, or modifiers and a key as "Shift+F10".
+        press(chord, count = 1) {
+          const values = chord.split('+').map((k) => keys[k] || k);
+          const value = values.pop();
           const steps = [];
           for (let i = 0; i < count; i += 1) {
-            for (const modifier of parts) steps.push({ type: 'keyDown', value: modifier });
+            for (const m of values) steps.push({ type: 'keyDown', value: m });
             steps.push({ type: 'keyDown', value }, { type: 'keyUp', value });
-            for (const modifier of [...parts].reverse()) steps.push({ type: 'keyUp', value: modifier });
+            for (const m of [...values].reverse()) steps.push({ type: 'keyUp', value: m });
           }
           return actions([{ type: 'key', id: 'keyboard', actions: steps }]);
         },
@@ -172,9 +186,10 @@ export async function launch() {
           move: (x, y) => mouse([at(x, y)]),
           down: () => mouse([{ type: 'pointerDown', button: 0 }]),
           up: () => mouse([{ type: 'pointerUp', button: 0 }]),
-          click: (x, y, { button = 'left' } = {}) => mouse([at(x, y),
-            { type: 'pointerDown', button: buttons[button] },
-            { type: 'pointerUp', button: buttons[button] }]),
+          click: (x, y) => mouse([at(x, y), { type: 'pointerDown', button: 0 },
+            { type: 'pointerUp', button: 0 }]),
+          contextClick: (x, y) => mouse([at(x, y), { type: 'pointerDown', button: 2 },
+            { type: 'pointerUp', button: 2 }]),
         },
         resize,
         async reload() {

@@ -1,0 +1,333 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<!-- SPDX-FileCopyrightText: 2026 The Korvanto developers -->
+<!-- SPDX-License-Identifier: GPL-3.0-or-later -->
+<TS version="2.1" language="en">
+<context>
+    <name></name>
+    <message id="Label1">
+        <source>Roll the sector along the line without slipping.</source>
+        <translation>Roll the sector along the line without slipping.</translation>
+    </message>
+    <message id="Label2">
+        <source>Slow ⇔ Fast</source>
+        <translation>Slow ⇔ Fast</translation>
+    </message>
+    <message id="Label3">
+        <source>Drag point A to change the sector's shape.</source>
+        <translation>Drag point A to change the sector's shape.</translation>
+    </message>
+    <message id="Command1">
+        <source>Decide shape</source>
+        <translation>Decide shape</translation>
+    </message>
+    <message id="Command2">
+        <source>Roll to end</source>
+        <translation>Roll to end</translation>
+    </message>
+    <message id="Command3">
+        <source>Start over</source>
+        <translation>Start over</translation>
+    </message>
+    <message id="Command4">
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message id="Command5">
+        <source>Roll</source>
+        <translation>Roll</translation>
+    </message>
+    <message id="Option1_0">
+        <source>Semicircle</source>
+        <translation>Semicircle</translation>
+    </message>
+    <message id="Option1_1">
+        <source>Central angle 120°</source>
+        <translation>Central angle 120°</translation>
+    </message>
+    <message id="Option1_2">
+        <source>Central angle 90°</source>
+        <translation>Central angle 90°</translation>
+    </message>
+    <message id="Option1_3">
+        <source>Central angle 60°</source>
+        <translation>Central angle 60°</translation>
+    </message>
+    <message id="Check1_0">
+        <source>Trail of O</source>
+        <translation>Trail of O</translation>
+    </message>
+    <message id="Check1_1">
+        <source>Trail of A</source>
+        <translation>Trail of A</translation>
+    </message>
+    <message id="Check1_2">
+        <source>Trail of B</source>
+        <translation>Trail of B</translation>
+    </message>
+    <message id="Check1_3">
+        <source>Dotted</source>
+        <translation>Dotted</translation>
+    </message>
+    <message id="StepBarName">
+        <source>Step</source>
+        <translation>Step</translation>
+    </message>
+    <message id="SpeedBarName">
+        <source>Speed</source>
+        <translation>Speed</translation>
+    </message>
+    <message id="PictureName">
+        <source>The sector. Drag point A to change its shape.</source>
+        <translation>The sector. Drag point A to change its shape.</translation>
+    </message>
+    <message id="LanguageName">
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message id="MenuCopy">
+        <source>Copy picture</source>
+        <translation>Copy picture</translation>
+    </message>
+    <message id="MenuSave">
+        <source>Save picture…</source>
+        <translation>Save picture…</translation>
+    </message>
+    <message id="MenuPrint">
+        <source>Print…</source>
+        <translation>Print…</translation>
+    </message>
+    <message id="MenuFullScreen">
+        <source>Full screen</source>
+        <translation>Full screen</translation>
+    </message>
+    <message id="MenuAbout">
+        <source>About this program</source>
+        <translation>About this program</translation>
+    </message>
+    <message id="MenuLanguage">
+        <source>Language / 言語</source>
+        <translation>Language / 言語</translation>
+    </message>
+    <message id="SaveTitle">
+        <source>Save picture</source>
+        <translation>Save picture</translation>
+    </message>
+    <message id="SavePngFilter">
+        <source>PNG image (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message id="SaveSvgFilter">
+        <source>SVG image (*.svg)</source>
+        <translation>SVG image (*.svg)</translation>
+    </message>
+    <message id="SavePdfFilter">
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message id="PrintTitle">
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message id="AboutClose">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="CopyrightLine">
+        <source>Copyright (C) 2026 The Korvanto developers</source>
+        <translation>Copyright (C) 2026 The Korvanto developers</translation>
+    </message>
+    <message id="AboutText">
+        <source>&lt;h2&gt;Korvanto %1&lt;/h2&gt;&lt;p&gt;A program for learning: it rolls a circular sector along a straight line without slipping, to study how the points O, A and B move.&lt;/p&gt;&lt;p&gt;&lt;b&gt;How to use it&lt;/b&gt;&lt;/p&gt;&lt;ol&gt;&lt;li&gt;Choose a shape from “Semicircle”, “Central angle 120°”, “Central angle 90°” and “Central angle 60°”, or drag point A with the mouse or a finger to change the sector.&lt;/li&gt;&lt;li&gt;“Decide shape” fixes the shape.&lt;/li&gt;&lt;li&gt;“Roll” rolls to the next stop, “Back” back to the one before, “Roll to end” to the end. The scroll bar shows any position. The speed bar is slower to the left and faster to the right.&lt;/li&gt;&lt;li&gt;“Trail of O”, “Trail of A”, “Trail of B” and “Dotted” show the trails.&lt;/li&gt;&lt;li&gt;“Start over” returns to the first screen. Changing the size of the window also returns to the first screen, so switch to full screen before deciding the shape.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;&lt;b&gt;Taking the picture out&lt;/b&gt; (right click on the picture, or a long press on a touch screen)&lt;br&gt;Ctrl+C Copy picture　Ctrl+S Save picture (PNG, SVG, PDF)　Ctrl+P Print&lt;br&gt;F11 Full screen (Esc leaves it)　F1 About this program&lt;br&gt;Language / 言語 in the same menu chooses the language.&lt;/p&gt;&lt;p&gt;%2&lt;br&gt;Free software under the GNU General Public License (GPL), version 3 or later (GPL-3.0-or-later). There is no warranty.&lt;br&gt;&lt;a href="https://www.gnu.org/licenses/gpl-3.0.html"&gt;https://www.gnu.org/licenses/gpl-3.0.html&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Korvanto %1&lt;/h2&gt;&lt;p&gt;A program for learning: it rolls a circular sector along a straight line without slipping, to study how the points O, A and B move.&lt;/p&gt;&lt;p&gt;&lt;b&gt;How to use it&lt;/b&gt;&lt;/p&gt;&lt;ol&gt;&lt;li&gt;Choose a shape from “Semicircle”, “Central angle 120°”, “Central angle 90°” and “Central angle 60°”, or drag point A with the mouse or a finger to change the sector.&lt;/li&gt;&lt;li&gt;“Decide shape” fixes the shape.&lt;/li&gt;&lt;li&gt;“Roll” rolls to the next stop, “Back” back to the one before, “Roll to end” to the end. The scroll bar shows any position. The speed bar is slower to the left and faster to the right.&lt;/li&gt;&lt;li&gt;“Trail of O”, “Trail of A”, “Trail of B” and “Dotted” show the trails.&lt;/li&gt;&lt;li&gt;“Start over” returns to the first screen. Changing the size of the window also returns to the first screen, so switch to full screen before deciding the shape.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;&lt;b&gt;Taking the picture out&lt;/b&gt; (right click on the picture, or a long press on a touch screen)&lt;br&gt;Ctrl+C Copy picture　Ctrl+S Save picture (PNG, SVG, PDF)　Ctrl+P Print&lt;br&gt;F11 Full screen (Esc leaves it)　F1 About this program&lt;br&gt;Language / 言語 in the same menu chooses the language.&lt;/p&gt;&lt;p&gt;%2&lt;br&gt;Free software under the GNU General Public License (GPL), version 3 or later (GPL-3.0-or-later). There is no warranty.&lt;br&gt;&lt;a href="https://www.gnu.org/licenses/gpl-3.0.html"&gt;https://www.gnu.org/licenses/gpl-3.0.html&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message id="CommandLineHelp">
+        <source>Usage: korvanto [--help | --version]
+       korvanto [Qt option]...
+Rolls a circular sector along a straight line, for school geometry lessons.
+The window speaks Japanese or English, as the system's languages ask; its picture's menu
+chooses another. F1 in the window shows a guide.
+
+  --help     print this text and exit
+  --version  print the version and the licence and exit
+
+Without options it opens its window on the display. Qt's standard options
+choose how, for example -platform NAME, -style NAME, -reverse,
+-qwindowgeometry WxH+X+Y, -qwindowtitle TITLE, and -display NAME on X11.
+</source>
+        <translation>Usage: korvanto [--help | --version]
+       korvanto [Qt option]...
+Rolls a circular sector along a straight line, for school geometry lessons.
+The window speaks Japanese or English, as the system's languages ask; its picture's menu
+chooses another. F1 in the window shows a guide.
+
+  --help     print this text and exit
+  --version  print the version and the licence and exit
+
+Without options it opens its window on the display. Qt's standard options
+choose how, for example -platform NAME, -style NAME, -reverse,
+-qwindowgeometry WxH+X+Y, -qwindowtitle TITLE, and -display NAME on X11.
+</translation>
+    </message>
+    <message id="CommandLineVersion">
+        <source>korvanto %1
+%2
+License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>korvanto %1
+%2
+License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</translation>
+    </message>
+    <message id="CommandLineUnexpected">
+        <source>korvanto: unexpected argument '%1' (see korvanto --help)</source>
+        <translation>korvanto: unexpected argument '%1' (see korvanto --help)</translation>
+    </message>
+    <message id="CommandLineNeedsValue">
+        <source>korvanto: the option '%1' needs a value (see korvanto --help)</source>
+        <translation>korvanto: the option '%1' needs a value (see korvanto --help)</translation>
+    </message>
+    <message id="CommandLineNoDisplay">
+        <source>korvanto: cannot open the window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation>korvanto: cannot open the window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)</translation>
+    </message>
+    <message id="CommandLineDisplayFailed">
+        <source>korvanto: cannot open the window: the display could not be opened (%1)</source>
+        <translation>korvanto: cannot open the window: the display could not be opened (%1)</translation>
+    </message>
+    <message id="PageNoWasm1">
+        <source>This browser does not support WebAssembly, so it cannot show Korvanto.</source>
+        <translation>This browser does not support WebAssembly, so it cannot show Korvanto.</translation>
+    </message>
+    <message id="PageNoWasm2">
+        <source>Open this file in a recent version of Chrome, Edge, Firefox or Safari.</source>
+        <translation>Open this file in a recent version of Chrome, Edge, Firefox or Safari.</translation>
+    </message>
+    <message id="PageNoScript">
+        <source>Korvanto needs JavaScript: turn it on in the browser.</source>
+        <translation>Korvanto needs JavaScript: turn it on in the browser.</translation>
+    </message>
+    <message id="SaveFailedNoPicture">
+        <source>Could not save “%1”.
+The picture could not be made.</source>
+        <translation>Could not save “%1”.
+The picture could not be made.</translation>
+    </message>
+    <message id="SaveFailedPlace">
+        <source>Could not save “%1”.
+This place cannot be written to (%2).
+Please choose another place.</source>
+        <translation>Could not save “%1”.
+This place cannot be written to (%2).
+Please choose another place.</translation>
+    </message>
+    <message id="SaveFailedWriting">
+        <source>Could not save “%1”.
+Writing failed part way (%2).
+No file was made.</source>
+        <translation>Could not save “%1”.
+Writing failed part way (%2).
+No file was made.</translation>
+    </message>
+    <message id="SaveShortWrite">
+        <source>only %2 of %1 bytes could be written</source>
+        <translation>only %2 of %1 bytes could be written</translation>
+    </message>
+    <message id="CauseNotPermitted">
+        <source>writing is not permitted</source>
+        <translation>writing is not permitted</translation>
+    </message>
+    <message id="CauseReadOnly">
+        <source>the place is read-only</source>
+        <translation>the place is read-only</translation>
+    </message>
+    <message id="CauseNoFolder">
+        <source>the folder does not exist</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message id="CauseNotAFolder">
+        <source>the place is not a folder</source>
+        <translation>the place is not a folder</translation>
+    </message>
+    <message id="CauseIsAFolder">
+        <source>a folder of that name exists</source>
+        <translation>a folder of that name exists</translation>
+    </message>
+    <message id="CauseNoSpace">
+        <source>there is not enough free space</source>
+        <translation>there is not enough free space</translation>
+    </message>
+    <message id="CauseNameTooLong">
+        <source>the file name is too long</source>
+        <translation>the file name is too long</translation>
+    </message>
+    <message id="CauseDevice">
+        <source>the device failed to read or write</source>
+        <translation>the device failed to read or write</translation>
+    </message>
+    <message id="CauseUnknown">
+        <source>an error of unknown cause (number %1)</source>
+        <translation>an error of unknown cause (number %1)</translation>
+    </message>
+    <message id="MenuZoomIn">
+        <source>Zoom in</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message id="MenuZoomOut">
+        <source>Zoom out</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message id="MenuZoomReset">
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message id="CaptionChoiceTitle">
+        <source>Caption line</source>
+        <translation>Caption line</translation>
+    </message>
+    <message id="CaptionChoiceBox">
+        <source>Write “%1” under the picture</source>
+        <translation>Write “%1” under the picture</translation>
+    </message>
+    <message id="PageSavePng">
+        <source>PNG image (fine enough to print)</source>
+        <translation>PNG image (fine enough to print)</translation>
+    </message>
+    <message id="PageSaveSvg">
+        <source>SVG image (shapes, sharp at any size)</source>
+        <translation>SVG image (shapes, sharp at any size)</translation>
+    </message>
+    <message id="PageSaveButton">
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message id="PageCancel">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="PageCopied">
+        <source>The picture was copied.</source>
+        <translation>The picture was copied.</translation>
+    </message>
+    <message id="PageCopyUnsupported">
+        <source>This browser cannot copy the picture to the clipboard. Save it with “Save picture…” and use the file.</source>
+        <translation>This browser cannot copy the picture to the clipboard. Save it with “Save picture…” and use the file.</translation>
+    </message>
+    <message id="PageFullScreenFailed">
+        <source>The page could not go full screen.</source>
+        <translation>The page could not go full screen.</translation>
+    </message>
+    <message id="PageFullScreenUnsupported">
+        <source>This browser cannot show the page full screen.</source>
+        <translation>This browser cannot show the page full screen.</translation>
+    </message>
+    <message id="PageAboutText">
+        <source>&lt;h2&gt;Korvanto %1&lt;/h2&gt;&lt;p&gt;A program for learning: it rolls a circular sector along a straight line without slipping, to study how the points O, A and B move.&lt;/p&gt;&lt;p&gt;&lt;b&gt;How to use it&lt;/b&gt;&lt;/p&gt;&lt;ol&gt;&lt;li&gt;Choose a shape from “Semicircle”, “Central angle 120°”, “Central angle 90°” and “Central angle 60°”, or drag point A with the mouse or a finger to change the sector.&lt;/li&gt;&lt;li&gt;“Decide shape” fixes the shape.&lt;/li&gt;&lt;li&gt;“Roll” rolls to the next stop, “Back” back to the one before, “Roll to end” to the end. The scroll bar shows any position. The speed bar is slower to the left and faster to the right.&lt;/li&gt;&lt;li&gt;“Trail of O”, “Trail of A”, “Trail of B” and “Dotted” show the trails.&lt;/li&gt;&lt;li&gt;“Start over” returns to the first screen. Changing the size of the page also returns to the first screen, so switch to full screen before deciding the shape.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;&lt;b&gt;Taking the picture out&lt;/b&gt; (right click on the picture, or a long press on a touch screen)&lt;br&gt;Ctrl+C Copy picture　Ctrl+S Save picture (PNG, SVG)　Ctrl+P Print&lt;br&gt;F11 Full screen (Esc leaves it)　Ctrl+= Zoom in　Ctrl+- Zoom out　Ctrl+0 100%　F1 About this program&lt;br&gt;Language / 言語 in the same menu chooses the language.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License (GPL), version 3 or later (GPL-3.0-or-later). There is no warranty.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Korvanto %1&lt;/h2&gt;&lt;p&gt;A program for learning: it rolls a circular sector along a straight line without slipping, to study how the points O, A and B move.&lt;/p&gt;&lt;p&gt;&lt;b&gt;How to use it&lt;/b&gt;&lt;/p&gt;&lt;ol&gt;&lt;li&gt;Choose a shape from “Semicircle”, “Central angle 120°”, “Central angle 90°” and “Central angle 60°”, or drag point A with the mouse or a finger to change the sector.&lt;/li&gt;&lt;li&gt;“Decide shape” fixes the shape.&lt;/li&gt;&lt;li&gt;“Roll” rolls to the next stop, “Back” back to the one before, “Roll to end” to the end. The scroll bar shows any position. The speed bar is slower to the left and faster to the right.&lt;/li&gt;&lt;li&gt;“Trail of O”, “Trail of A”, “Trail of B” and “Dotted” show the trails.&lt;/li&gt;&lt;li&gt;“Start over” returns to the first screen. Changing the size of the page also returns to the first screen, so switch to full screen before deciding the shape.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;&lt;b&gt;Taking the picture out&lt;/b&gt; (right click on the picture, or a long press on a touch screen)&lt;br&gt;Ctrl+C Copy picture　Ctrl+S Save picture (PNG, SVG)　Ctrl+P Print&lt;br&gt;F11 Full screen (Esc leaves it)　Ctrl+= Zoom in　Ctrl+- Zoom out　Ctrl+0 100%　F1 About this program&lt;br&gt;Language / 言語 in the same menu chooses the language.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License (GPL), version 3 or later (GPL-3.0-or-later). There is no warranty.&lt;/p&gt;</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,333 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<!-- SPDX-FileCopyrightText: 2026 The Korvanto developers -->
+<!-- SPDX-License-Identifier: GPL-3.0-or-later -->
+<TS version="2.1" language="ja">
+<context>
+    <name></name>
+    <message id="Label1">
+        <source>Roll the sector along the line without slipping.</source>
+        <translation>扇形を直線にそってすべらないように転がしていきます。</translation>
+    </message>
+    <message id="Label2">
+        <source>Slow ⇔ Fast</source>
+        <translation>スピード　遅⇔速</translation>
+    </message>
+    <message id="Label3">
+        <source>Drag point A to change the sector's shape.</source>
+        <translation>点Ａはドラッグし、扇形を変形することができます。</translation>
+    </message>
+    <message id="Command1">
+        <source>Decide shape</source>
+        <translation>扇形の決定</translation>
+    </message>
+    <message id="Command2">
+        <source>Roll to end</source>
+        <translation>最後まで転がす</translation>
+    </message>
+    <message id="Command3">
+        <source>Start over</source>
+        <translation>初期画面へ</translation>
+    </message>
+    <message id="Command4">
+        <source>Back</source>
+        <translation>１回戻す</translation>
+    </message>
+    <message id="Command5">
+        <source>Roll</source>
+        <translation>１回転がす</translation>
+    </message>
+    <message id="Option1_0">
+        <source>Semicircle</source>
+        <translation>半円</translation>
+    </message>
+    <message id="Option1_1">
+        <source>Central angle 120°</source>
+        <translation>中心角120°</translation>
+    </message>
+    <message id="Option1_2">
+        <source>Central angle 90°</source>
+        <translation>中心角90°</translation>
+    </message>
+    <message id="Option1_3">
+        <source>Central angle 60°</source>
+        <translation>中心角60°</translation>
+    </message>
+    <message id="Check1_0">
+        <source>Trail of O</source>
+        <translation>点Oの軌跡</translation>
+    </message>
+    <message id="Check1_1">
+        <source>Trail of A</source>
+        <translation>点Aの軌跡</translation>
+    </message>
+    <message id="Check1_2">
+        <source>Trail of B</source>
+        <translation>点Bの軌跡</translation>
+    </message>
+    <message id="Check1_3">
+        <source>Dotted</source>
+        <translation>点線表示</translation>
+    </message>
+    <message id="StepBarName">
+        <source>Step</source>
+        <translation>ステップ</translation>
+    </message>
+    <message id="SpeedBarName">
+        <source>Speed</source>
+        <translation>スピード</translation>
+    </message>
+    <message id="PictureName">
+        <source>The sector. Drag point A to change its shape.</source>
+        <translation>扇形の図。点Ａをドラッグして形を変えられます。</translation>
+    </message>
+    <message id="LanguageName">
+        <source>English</source>
+        <translation>日本語</translation>
+    </message>
+    <message id="MenuCopy">
+        <source>Copy picture</source>
+        <translation>画像をコピー</translation>
+    </message>
+    <message id="MenuSave">
+        <source>Save picture…</source>
+        <translation>画像を保存…</translation>
+    </message>
+    <message id="MenuPrint">
+        <source>Print…</source>
+        <translation>印刷…</translation>
+    </message>
+    <message id="MenuFullScreen">
+        <source>Full screen</source>
+        <translation>全画面表示</translation>
+    </message>
+    <message id="MenuAbout">
+        <source>About this program</source>
+        <translation>このプログラムについて</translation>
+    </message>
+    <message id="MenuLanguage">
+        <source>Language / 言語</source>
+        <translation>言語 / Language</translation>
+    </message>
+    <message id="SaveTitle">
+        <source>Save picture</source>
+        <translation>画像を保存</translation>
+    </message>
+    <message id="SavePngFilter">
+        <source>PNG image (*.png)</source>
+        <translation>PNG 画像 (*.png)</translation>
+    </message>
+    <message id="SaveSvgFilter">
+        <source>SVG image (*.svg)</source>
+        <translation>SVG 画像 (*.svg)</translation>
+    </message>
+    <message id="SavePdfFilter">
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF 文書 (*.pdf)</translation>
+    </message>
+    <message id="PrintTitle">
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message id="AboutClose">
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message id="CopyrightLine">
+        <source>Copyright (C) 2026 The Korvanto developers</source>
+        <translation>Copyright (C) 2026 Korvanto 開発者一同</translation>
+    </message>
+    <message id="AboutText">
+        <source>&lt;h2&gt;Korvanto %1&lt;/h2&gt;&lt;p&gt;A program for learning: it rolls a circular sector along a straight line without slipping, to study how the points O, A and B move.&lt;/p&gt;&lt;p&gt;&lt;b&gt;How to use it&lt;/b&gt;&lt;/p&gt;&lt;ol&gt;&lt;li&gt;Choose a shape from “Semicircle”, “Central angle 120°”, “Central angle 90°” and “Central angle 60°”, or drag point A with the mouse or a finger to change the sector.&lt;/li&gt;&lt;li&gt;“Decide shape” fixes the shape.&lt;/li&gt;&lt;li&gt;“Roll” rolls to the next stop, “Back” back to the one before, “Roll to end” to the end. The scroll bar shows any position. The speed bar is slower to the left and faster to the right.&lt;/li&gt;&lt;li&gt;“Trail of O”, “Trail of A”, “Trail of B” and “Dotted” show the trails.&lt;/li&gt;&lt;li&gt;“Start over” returns to the first screen. Changing the size of the window also returns to the first screen, so switch to full screen before deciding the shape.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;&lt;b&gt;Taking the picture out&lt;/b&gt; (right click on the picture, or a long press on a touch screen)&lt;br&gt;Ctrl+C Copy picture　Ctrl+S Save picture (PNG, SVG, PDF)　Ctrl+P Print&lt;br&gt;F11 Full screen (Esc leaves it)　F1 About this program&lt;br&gt;Language / 言語 in the same menu chooses the language.&lt;/p&gt;&lt;p&gt;%2&lt;br&gt;Free software under the GNU General Public License (GPL), version 3 or later (GPL-3.0-or-later). There is no warranty.&lt;br&gt;&lt;a href="https://www.gnu.org/licenses/gpl-3.0.html"&gt;https://www.gnu.org/licenses/gpl-3.0.html&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Korvanto %1&lt;/h2&gt;&lt;p&gt;扇形を直線にそってすべらないように転がし、点O・点A・点Bの動きを調べる学習用のプログラムです。&lt;/p&gt;&lt;p&gt;&lt;b&gt;使い方&lt;/b&gt;&lt;/p&gt;&lt;ol&gt;&lt;li&gt;「半円」「中心角120°」「中心角90°」「中心角60°」から形を選ぶか、点Ａをマウスまたは指でドラッグして扇形を変形します。&lt;/li&gt;&lt;li&gt;「扇形の決定」で形を決めます。&lt;/li&gt;&lt;li&gt;「１回転がす」で次の区切りまで、「１回戻す」で前の区切りまで、「最後まで転がす」で最後まで転がします。スクロールバーで好きな位置を表示できます。「スピード」は左ほど遅く、右ほど速くなります。&lt;/li&gt;&lt;li&gt;「点Oの軌跡」「点Aの軌跡」「点Bの軌跡」「点線表示」で軌跡を表示します。&lt;/li&gt;&lt;li&gt;「初期画面へ」で最初の画面に戻ります。ウィンドウの大きさを変えたときも最初の画面に戻るので、全画面表示は形を決める前に切り替えてください。&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;&lt;b&gt;絵の取り出し&lt;/b&gt;（絵の上で右クリック、タッチ画面では長押し）&lt;br&gt;Ctrl+C 画像をコピー　Ctrl+S 画像を保存（PNG・SVG・PDF）　Ctrl+P 印刷&lt;br&gt;F11 全画面表示（Esc で戻る）　F1 このプログラムについて&lt;br&gt;同じメニューの「言語 / Language」で表示の言語を選べます。&lt;/p&gt;&lt;p&gt;%2&lt;br&gt;GNU 一般公衆利用許諾書 (GPL) バージョン 3 またはそれ以降 (GPL-3.0-or-later) のもとで配布する自由ソフトウェアです。保証は一切ありません。&lt;br&gt;&lt;a href="https://www.gnu.org/licenses/gpl-3.0.html"&gt;https://www.gnu.org/licenses/gpl-3.0.html&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message id="CommandLineHelp">
+        <source>Usage: korvanto [--help | --version]
+       korvanto [Qt option]...
+Rolls a circular sector along a straight line, for school geometry lessons.
+The window speaks Japanese or English, as the system's languages ask; its picture's menu
+chooses another. F1 in the window shows a guide.
+
+  --help     print this text and exit
+  --version  print the version and the licence and exit
+
+Without options it opens its window on the display. Qt's standard options
+choose how, for example -platform NAME, -style NAME, -reverse,
+-qwindowgeometry WxH+X+Y, -qwindowtitle TITLE, and -display NAME on X11.
+</source>
+        <translation>使い方: korvanto [--help | --version]
+        korvanto [Qt のオプション]...
+扇形を直線にそって転がす、学校の幾何の授業のためのプログラムです。
+ウィンドウはシステムの言語に合わせて日本語か英語で表示し、絵のメニューで
+言語を選び直せます。ウィンドウで F1 を押すと使い方を表示します。
+
+  --help     この説明を表示して終わります
+  --version  版と使用許諾を表示して終わります
+
+オプションがなければ、画面にウィンドウを開きます。Qt の標準のオプションで
+開き方を選べます。たとえば -platform 名前、-style 名前、-reverse、
+-qwindowgeometry 幅x高さ+X+Y、-qwindowtitle 題名、X11 では -display 名前。
+</translation>
+    </message>
+    <message id="CommandLineVersion">
+        <source>korvanto %1
+%2
+License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>korvanto %1
+%2
+使用許諾 GPL-3.0-or-later: GNU GPL バージョン 3 またはそれ以降 &lt;https://gnu.org/licenses/gpl.html&gt;
+これは自由ソフトウェアです。自由に変更し、再配布できます。
+法律の許す限り、保証は一切ありません。
+</translation>
+    </message>
+    <message id="CommandLineUnexpected">
+        <source>korvanto: unexpected argument '%1' (see korvanto --help)</source>
+        <translation>korvanto: 不明な引数 '%1' です (korvanto --help を参照してください)</translation>
+    </message>
+    <message id="CommandLineNeedsValue">
+        <source>korvanto: the option '%1' needs a value (see korvanto --help)</source>
+        <translation>korvanto: オプション '%1' には値が必要です (korvanto --help を参照してください)</translation>
+    </message>
+    <message id="CommandLineNoDisplay">
+        <source>korvanto: cannot open the window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation>korvanto: ウィンドウを開けません: 画面がありません (DISPLAY も WAYLAND_DISPLAY も設定されていません)</translation>
+    </message>
+    <message id="CommandLineDisplayFailed">
+        <source>korvanto: cannot open the window: the display could not be opened (%1)</source>
+        <translation>korvanto: ウィンドウを開けません: 画面を開けませんでした (%1)</translation>
+    </message>
+    <message id="PageNoWasm1">
+        <source>This browser does not support WebAssembly, so it cannot show Korvanto.</source>
+        <translation>このブラウザーは WebAssembly に対応していないため、Korvanto を表示できません。</translation>
+    </message>
+    <message id="PageNoWasm2">
+        <source>Open this file in a recent version of Chrome, Edge, Firefox or Safari.</source>
+        <translation>Chrome、Edge、Firefox、Safari などの新しい版で、このファイルを開いてください。</translation>
+    </message>
+    <message id="PageNoScript">
+        <source>Korvanto needs JavaScript: turn it on in the browser.</source>
+        <translation>Korvanto を使うには、ブラウザーの JavaScript を有効にしてください。</translation>
+    </message>
+    <message id="SaveFailedNoPicture">
+        <source>Could not save “%1”.
+The picture could not be made.</source>
+        <translation>「%1」を保存できませんでした。
+画像を作れませんでした。</translation>
+    </message>
+    <message id="SaveFailedPlace">
+        <source>Could not save “%1”.
+This place cannot be written to (%2).
+Please choose another place.</source>
+        <translation>「%1」を保存できませんでした。
+この場所には書き込めません（%2）。
+別の保存先を選んでください。</translation>
+    </message>
+    <message id="SaveFailedWriting">
+        <source>Could not save “%1”.
+Writing failed part way (%2).
+No file was made.</source>
+        <translation>「%1」を保存できませんでした。
+書き込みの途中で失敗しました（%2）。
+ファイルは作られていません。</translation>
+    </message>
+    <message id="SaveShortWrite">
+        <source>only %2 of %1 bytes could be written</source>
+        <translation>%1 バイトのうち %2 バイトしか書き込めませんでした</translation>
+    </message>
+    <message id="CauseNotPermitted">
+        <source>writing is not permitted</source>
+        <translation>書き込みが許可されていません</translation>
+    </message>
+    <message id="CauseReadOnly">
+        <source>the place is read-only</source>
+        <translation>読み取り専用の場所です</translation>
+    </message>
+    <message id="CauseNoFolder">
+        <source>the folder does not exist</source>
+        <translation>保存先のフォルダーがありません</translation>
+    </message>
+    <message id="CauseNotAFolder">
+        <source>the place is not a folder</source>
+        <translation>保存先がフォルダーではありません</translation>
+    </message>
+    <message id="CauseIsAFolder">
+        <source>a folder of that name exists</source>
+        <translation>同じ名前のフォルダーがあります</translation>
+    </message>
+    <message id="CauseNoSpace">
+        <source>there is not enough free space</source>
+        <translation>空き容量が足りません</translation>
+    </message>
+    <message id="CauseNameTooLong">
+        <source>the file name is too long</source>
+        <translation>ファイル名が長すぎます</translation>
+    </message>
+    <message id="CauseDevice">
+        <source>the device failed to read or write</source>
+        <translation>装置の読み書きに失敗しました</translation>
+    </message>
+    <message id="CauseUnknown">
+        <source>an error of unknown cause (number %1)</source>
+        <translation>原因のわからないエラーです（番号 %1）</translation>
+    </message>
+    <message id="MenuZoomIn">
+        <source>Zoom in</source>
+        <translation>拡大</translation>
+    </message>
+    <message id="MenuZoomOut">
+        <source>Zoom out</source>
+        <translation>縮小</translation>
+    </message>
+    <message id="MenuZoomReset">
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message id="CaptionChoiceTitle">
+        <source>Caption line</source>
+        <translation>説明の行</translation>
+    </message>
+    <message id="CaptionChoiceBox">
+        <source>Write “%1” under the picture</source>
+        <translation>図の下に「%1」と書く</translation>
+    </message>
+    <message id="PageSavePng">
+        <source>PNG image (fine enough to print)</source>
+        <translation>PNG 画像（印刷向けの細かさ）</translation>
+    </message>
+    <message id="PageSaveSvg">
+        <source>SVG image (shapes, sharp at any size)</source>
+        <translation>SVG 画像（図形のまま、拡大しても鮮明）</translation>
+    </message>
+    <message id="PageSaveButton">
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message id="PageCancel">
+        <source>Cancel</source>
+        <translation>やめる</translation>
+    </message>
+    <message id="PageCopied">
+        <source>The picture was copied.</source>
+        <translation>画像をコピーしました。</translation>
+    </message>
+    <message id="PageCopyUnsupported">
+        <source>This browser cannot copy the picture to the clipboard. Save it with “Save picture…” and use the file.</source>
+        <translation>このブラウザーでは、画像をクリップボードにコピーできません。「画像を保存…」で保存してから使ってください。</translation>
+    </message>
+    <message id="PageFullScreenFailed">
+        <source>The page could not go full screen.</source>
+        <translation>全画面表示にできませんでした。</translation>
+    </message>
+    <message id="PageFullScreenUnsupported">
+        <source>This browser cannot show the page full screen.</source>
+        <translation>このブラウザーでは全画面表示にできません。</translation>
+    </message>
+    <message id="PageAboutText">
+        <source>&lt;h2&gt;Korvanto %1&lt;/h2&gt;&lt;p&gt;A program for learning: it rolls a circular sector along a straight line without slipping, to study how the points O, A and B move.&lt;/p&gt;&lt;p&gt;&lt;b&gt;How to use it&lt;/b&gt;&lt;/p&gt;&lt;ol&gt;&lt;li&gt;Choose a shape from “Semicircle”, “Central angle 120°”, “Central angle 90°” and “Central angle 60°”, or drag point A with the mouse or a finger to change the sector.&lt;/li&gt;&lt;li&gt;“Decide shape” fixes the shape.&lt;/li&gt;&lt;li&gt;“Roll” rolls to the next stop, “Back” back to the one before, “Roll to end” to the end. The scroll bar shows any position. The speed bar is slower to the left and faster to the right.&lt;/li&gt;&lt;li&gt;“Trail of O”, “Trail of A”, “Trail of B” and “Dotted” show the trails.&lt;/li&gt;&lt;li&gt;“Start over” returns to the first screen. Changing the size of the page also returns to the first screen, so switch to full screen before deciding the shape.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;&lt;b&gt;Taking the picture out&lt;/b&gt; (right click on the picture, or a long press on a touch screen)&lt;br&gt;Ctrl+C Copy picture　Ctrl+S Save picture (PNG, SVG)　Ctrl+P Print&lt;br&gt;F11 Full screen (Esc leaves it)　Ctrl+= Zoom in　Ctrl+- Zoom out　Ctrl+0 100%　F1 About this program&lt;br&gt;Language / 言語 in the same menu chooses the language.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License (GPL), version 3 or later (GPL-3.0-or-later). There is no warranty.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Korvanto %1&lt;/h2&gt;&lt;p&gt;扇形を直線にそってすべらないように転がし、点O・点A・点Bの動きを調べる学習用のプログラムです。&lt;/p&gt;&lt;p&gt;&lt;b&gt;使い方&lt;/b&gt;&lt;/p&gt;&lt;ol&gt;&lt;li&gt;「半円」「中心角120°」「中心角90°」「中心角60°」から形を選ぶか、点Ａをマウスまたは指でドラッグして扇形を変形します。&lt;/li&gt;&lt;li&gt;「扇形の決定」で形を決めます。&lt;/li&gt;&lt;li&gt;「１回転がす」で次の区切りまで、「１回戻す」で前の区切りまで、「最後まで転がす」で最後まで転がします。スクロールバーで好きな位置を表示できます。「スピード」は左ほど遅く、右ほど速くなります。&lt;/li&gt;&lt;li&gt;「点Oの軌跡」「点Aの軌跡」「点Bの軌跡」「点線表示」で軌跡を表示します。&lt;/li&gt;&lt;li&gt;「初期画面へ」で最初の画面に戻ります。ウィンドウの大きさを変えたときも最初の画面に戻るので、全画面表示は形を決める前に切り替えてください。&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;&lt;b&gt;絵の取り出し&lt;/b&gt;（絵の上で右クリック、タッチ画面では長押し）&lt;br&gt;Ctrl+C 画像をコピー　Ctrl+S 画像を保存（PNG・SVG）　Ctrl+P 印刷&lt;br&gt;F11 全画面表示（Esc で戻る）　Ctrl+= 拡大　Ctrl+- 縮小　Ctrl+0 100%　F1 このプログラムについて&lt;br&gt;同じメニューの「言語 / Language」で表示の言語を選べます。&lt;/p&gt;&lt;p&gt;GNU 一般公衆利用許諾書 (GPL) バージョン 3 またはそれ以降 (GPL-3.0-or-later) のもとで配布する自由ソフトウェアです。保証は一切ありません。&lt;/p&gt;</translation>
+    </message>
+</context>
+</TS>
