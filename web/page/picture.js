@@ -307,6 +307,8 @@ const pictureMenu = {
       border: 0; background: none; padding: 6px 16px; font: inherit; text-align: left; color: #000; }
     div#picture-menu button:hover, div#picture-menu button:focus { background: #cde; outline: none; }
     div#picture-menu .key { color: #444; }
+    div#picture-menu .title { padding: 4px 16px; }
+    div#picture-menu button[role=menuitemradio] { position: relative; padding-left: 32px; }
     div#picture-menu .separator { border-top: 1px solid #ccc; margin: 4px 0; }
     div#picture-dialog { position: fixed; z-index: 11; left: 50%; top: 50%; transform: translate(-50%, -50%);
       max-width: min(40em, 94vw); max-height: 90vh; overflow: auto; background: #fff; color: #000;
