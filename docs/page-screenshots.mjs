@@ -11,7 +11,8 @@ const [pagePath, docs] = process.argv.slice(2);
 
 const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });
 async function open(viewport) {
-  const page = await (await browser.newContext({ viewport })).newPage();
+  // In Japanese, the page's own language, whatever this machine's locale.
+  const page = await (await browser.newContext({ viewport, locale: 'ja-JP' })).newPage();
   await page.goto(pathToFileURL(pagePath).href);
   await page.waitForFunction(() => window.korvanto && window.korvanto.started === true);
   return page;
@@ -20,7 +21,7 @@ async function decideAndRoll(page) {
   await page.click('#Option1_2');
   await page.click('#Command1');
   for (const i of [0, 1, 2, 3]) await page.click(`#Check1_${i} input`);
-  await page.evaluate(() => events.push({ kind: 20, a: 300 }));
+  await page.evaluate(() => events.push({ kind: 'StepBarTo', a: 300 }));  // the step bar to 300
   await page.waitForFunction(() => window.korvanto.idle());
 }
 
