@@ -326,7 +326,11 @@ for (const viewport of [{ width: 640, height: 360 }, { width: 820, height: 1180 
       assert.deepEqual(await unpressable(page), []);
       // Pressed where it is: the roll goes to the end.
       await page.click('#Command2');
-      await page.waitFor(() => window.korvanto.state().step === 360, null, { timeout: 120000 });
+      // The bar, not the loop counter: a finished roll to the end leaves the counter at 1, and
+      // it holds 360 only for the last frame's wait, which a slow driver's poll can miss.
+      await page.waitFor(() => !window.korvanto.state().playing &&
+        document.getElementById('HScroll1').getAttribute('aria-valuenow') === '360', null,
+      { timeout: 120000 });
     });
 }
 
