@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "HeadlessLesson.h"
 #include "lesson/LessonSession.h"
 #include "recording/CallLog.h"
 #include "recording/RecordingSurface.h"
@@ -21,29 +22,8 @@ namespace {
 
 using namespace korvanto;
 
-class RecorderView final : public LessonView {
-  public:
-    std::array<bool, 4> options{};
-
-    bool trailChecked(TrailBox) const override { return false; }
-    int speedBarValue() const override { return 0; }
-    void showStepBarValue(int) override {}
-    void showStepText(const std::string&) override {}
-    bool optionSelected(int index) const override { return options.at(index); }
-    void deselectOptions() override { options = {}; }
-    void setControlVisible(Control, bool) override {}
-    void setCentralAngleText(const std::string&) override {}
-    void presentChanges(bool) override {}
-};
-
-class IdlePump final : public EventPump {
-  public:
-    std::uint32_t tickCount() override { return now++; }
-    void processEvents(std::uint32_t) override {}
-
-  private:
-    std::uint32_t now = 0;
-};
+using testing::HeadlessView;
+using testing::IdlePump;
 
 }  // namespace
 
@@ -56,7 +36,7 @@ int main(int argc, char** argv) {
     }
     const int number = std::atoi(argv[2]);
     RecordingSurface surface(829.0f, 412.0f);
-    RecorderView view;
+    HeadlessView view(false);
     IdlePump pump;
     LessonSession session(surface, view, pump);
     // Start-up as the page runs it: the first sizing's reset ends in the activate step.

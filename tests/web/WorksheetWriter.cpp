@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "HeadlessLesson.h"
 #include "lesson/LessonSession.h"
 #include "recording/PictureLog.h"
 #include "recording/RecordingSurface.h"
@@ -20,29 +21,8 @@ namespace {
 
 using namespace korvanto;
 
-class TrailsView final : public LessonView {
-  public:
-    std::array<bool, 4> options{};
-
-    bool trailChecked(TrailBox) const override { return true; }
-    int speedBarValue() const override { return 0; }
-    void showStepBarValue(int) override {}
-    void showStepText(const std::string&) override {}
-    bool optionSelected(int index) const override { return options.at(index); }
-    void deselectOptions() override { options = {}; }
-    void setControlVisible(Control, bool) override {}
-    void setCentralAngleText(const std::string&) override {}
-    void presentChanges(bool) override {}
-};
-
-class IdlePump final : public EventPump {
-  public:
-    std::uint32_t tickCount() override { return now++; }
-    void processEvents(std::uint32_t) override {}
-
-  private:
-    std::uint32_t now = 0;
-};
+using testing::HeadlessView;
+using testing::IdlePump;
 
 }  // namespace
 
@@ -55,7 +35,7 @@ int main(int argc, char** argv) {
     const int step = std::atoi(argv[2]);
     RecordingSurface surface(829.0f, 412.0f);
     PictureLog log(surface);
-    TrailsView view;
+    HeadlessView view(true);
     IdlePump pump;
     LessonSession session(log, view, pump);
     session.WindowCreated();
