@@ -9,7 +9,7 @@
 
 namespace korvanto {
 
-WorksheetTitle TitleOf(const FigureState& state, int shownStep) {
+WorksheetTitle TitleOf(const FigureState& state, int shownStep, Language language) {
     // Before deciding, the shape is the one being chosen; after, `figure` is a rolling pose
     // whose angle may drift in its last digits, so the start pose tells the shape.
     const Figure& shape = state.dragState == DragState::Decided ? state.startFigure : state.figure;
@@ -18,7 +18,7 @@ WorksheetTitle TitleOf(const FigureState& state, int shownStep) {
     const int degrees = static_cast<int>(std::floor(MeasureAngle(shape.b, shape.o, shape.a, pi)));
     const std::string angle = std::to_string(degrees);
     const std::string step = std::to_string(shownStep);
-    return WorksheetTitle{"中心角" + angle + "°・ステップ" + step,
+    return WorksheetTitle{FillIn(Text(language, TextId::WorksheetCaption), {angle, step}),
                           "korvanto-" + angle + "deg-step" + step};
 }
 

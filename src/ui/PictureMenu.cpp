@@ -119,7 +119,7 @@ QAction* PictureMenu::AddAction(const QString& text, QKeySequence key,
 }
 
 WorksheetTitle PictureMenu::Title() const {
-    return TitleOf(session_.state(), session_.stepBarValue());
+    return TitleOf(session_.state(), session_.stepBarValue(), language_);
 }
 
 void PictureMenu::AddZoomCommands(std::function<void(int)> zoomBy) {

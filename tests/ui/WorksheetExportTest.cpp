@@ -87,6 +87,13 @@ TEST_F(WorksheetExportTest, TheTitleNamesTheShapeAndTheStep) {
     EXPECT_EQ(Title().caption, "中心角60°・ステップ360");
 }
 
+TEST_F(WorksheetExportTest, TheCaptionSpeaksTheWindowsLanguageAndTheFileNameStaysTheSame) {
+    ShowSixtyDegreesAtStep300();
+    form->setLanguage(*Language::OfCode("en"));
+    EXPECT_EQ(Title().caption, "Central angle 60° · step 300");
+    EXPECT_EQ(Title().fileStem, "korvanto-60deg-step300");
+}
+
 TEST_F(WorksheetExportTest, TheCropHoldsTheDrawingWithAStripOfGroundAndAWhiteMargin) {
     for (const int step : {0, 300}) {
         if (step == 300) {

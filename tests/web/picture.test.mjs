@@ -266,7 +266,8 @@ test('in English the menu, its dialogs and its messages are English', {}, async 
   assert.equal(await textOf(page, '#picture-menu .title'), 'Language / 言語');
   await page.press('Escape');
   await page.press('Control+s');
-  assert.match(await textOf(page, '#picture-dialog'), /PNG image.*SVG image.*Write “/s);
+  assert.match(await textOf(page, '#picture-dialog'),
+    /PNG image.*SVG image.*Write “Central angle 180° · step 0”/s);
   await page.press('Escape');
   await page.press('F1');
   assert.match(await textOf(page, '#picture-dialog'), /How to use it/);

@@ -126,14 +126,17 @@ const pictureMenu = {
   // --- the worksheet from the core ---
   title() {
     const [caption, stem] =
-      this.page.module.ccall('korvanto_worksheet_title', 'string', [], []).split('\n');
+      this.page.module.ccall('korvanto_worksheet_title', 'string', ['string'], [language.code])
+        .split('\n');
     return { caption, stem };
   },
   svg(caption) {
-    return this.page.module.ccall('korvanto_worksheet_svg', 'string', ['number'], [caption ? 1 : 0]);
+    return this.page.module.ccall('korvanto_worksheet_svg', 'string', ['number', 'string'],
+      [caption ? 1 : 0, language.code]);
   },
   png(caption) {
-    this.page.module.ccall('korvanto_worksheet_pixels', null, ['number'], [caption ? 1 : 0]);
+    this.page.module.ccall('korvanto_worksheet_pixels', null, ['number', 'string'],
+      [caption ? 1 : 0, language.code]);
     const pixels = this.page.worksheetPixels;
     const canvas = this.element('canvas', { width: pixels.width, height: pixels.height });
     canvas.getContext('2d').putImageData(pixels, 0, 0);

@@ -139,24 +139,24 @@ std::string PageFrontEnd::TakeRecording() {
     return log;
 }
 
-std::string PageFrontEnd::WorksheetTitleLines() const {
-    const WorksheetTitle title = TitleOf(session_.state(), session_.stepBarValue());
+std::string PageFrontEnd::WorksheetTitleLines(Language language) const {
+    const WorksheetTitle title = TitleOf(session_.state(), session_.stepBarValue(), language);
     return title.caption + "\n" + title.fileStem;
 }
 
-std::string PageFrontEnd::WorksheetSvg(bool caption) const {
-    const WorksheetTitle title = TitleOf(session_.state(), session_.stepBarValue());
+std::string PageFrontEnd::WorksheetSvg(bool caption, Language language) const {
+    const WorksheetTitle title = TitleOf(session_.state(), session_.stepBarValue(), language);
     const WorksheetLayout layout = LayOutWorksheet(pictureLog_, caption ? title.caption : "");
     SvgWriter svg(layout.width(), layout.height(), caption ? title.caption : "Korvanto");
     DrawWorksheet(pictureLog_, layout, svg);
     return svg.Document();
 }
 
-std::vector<std::uint8_t> PageFrontEnd::WorksheetPixels(bool caption, int& width,
+std::vector<std::uint8_t> PageFrontEnd::WorksheetPixels(bool caption, Language language, int& width,
                                                         int& height) const {
     // Three times the logical resolution, whatever the screen's: sharp on paper.
     constexpr double kRatio = 3.0;
-    const WorksheetTitle title = TitleOf(session_.state(), session_.stepBarValue());
+    const WorksheetTitle title = TitleOf(session_.state(), session_.stepBarValue(), language);
     const WorksheetLayout layout = LayOutWorksheet(pictureLog_, caption ? title.caption : "");
     PixelSurface pixels(false);
     pixels.Resize(layout.width(), layout.height(), kRatio);

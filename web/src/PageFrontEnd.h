@@ -14,6 +14,7 @@
 #include "recording/PictureLog.h"
 #include "recording/RecordingSurface.h"
 #include "recording/TeeSurface.h"
+#include "text/Catalogue.h"
 
 namespace korvanto {
 
@@ -36,9 +37,10 @@ class PageFrontEnd {
 
     // The picture as it goes out of the page: its caption and file name (two lines), the SVG,
     // and the PNG's pixels rendered at three times the resolution (RGBA, `width` by `height`).
-    std::string WorksheetTitleLines() const;
-    std::string WorksheetSvg(bool caption) const;
-    std::vector<std::uint8_t> WorksheetPixels(bool caption, int& width, int& height) const;
+    std::string WorksheetTitleLines(Language language) const;
+    std::string WorksheetSvg(bool caption, Language language) const;
+    std::vector<std::uint8_t> WorksheetPixels(bool caption, Language language, int& width,
+                                              int& height) const;
 
   private:
     void Dispatch(const PageEvent& event);

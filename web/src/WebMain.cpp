@@ -31,6 +31,11 @@ EM_JS(void, js_take_worksheet, (const std::uint8_t* rgba, int width, int height)
 });
 // clang-format on
 
+// The page names its language by code; one the catalogue lacks falls back to the default.
+korvanto::Language LanguageOf(const char* code) {
+    return korvanto::Language::OfCode(code ? code : "").value_or(korvanto::Language::Default());
+}
+
 }  // namespace
 
 extern "C" {
@@ -85,26 +90,28 @@ EMSCRIPTEN_KEEPALIVE const char* korvanto_take_recording() {
     return lastRecording.c_str();
 }
 
-// The worksheet's caption and file name, on two lines.
-EMSCRIPTEN_KEEPALIVE const char* korvanto_worksheet_title() {
-    lastWorksheet = frontEnd ? frontEnd->WorksheetTitleLines() : std::string();
+// The worksheet's caption, in the language of `code`, and file name, on two lines.
+EMSCRIPTEN_KEEPALIVE const char* korvanto_worksheet_title(const char* code) {
+    lastWorksheet = frontEnd ? frontEnd->WorksheetTitleLines(LanguageOf(code)) : std::string();
     return lastWorksheet.c_str();
 }
 
-EMSCRIPTEN_KEEPALIVE const char* korvanto_worksheet_svg(int caption) {
-    lastWorksheet = frontEnd ? frontEnd->WorksheetSvg(caption != 0) : std::string();
+EMSCRIPTEN_KEEPALIVE const char* korvanto_worksheet_svg(int caption, const char* code) {
+    lastWorksheet =
+        frontEnd ? frontEnd->WorksheetSvg(caption != 0, LanguageOf(code)) : std::string();
     return lastWorksheet.c_str();
 }
 
 // The worksheet at three times the resolution, handed to the page as an ImageData
 // (page.worksheetPixels).
-EMSCRIPTEN_KEEPALIVE void korvanto_worksheet_pixels(int caption) {
+EMSCRIPTEN_KEEPALIVE void korvanto_worksheet_pixels(int caption, const char* code) {
     if (!frontEnd) {
         return;
     }
     int width = 0;
     int height = 0;
-    const std::vector<std::uint8_t> rgba = frontEnd->WorksheetPixels(caption != 0, width, height);
+    const std::vector<std::uint8_t> rgba =
+        frontEnd->WorksheetPixels(caption != 0, LanguageOf(code), width, height);
     js_take_worksheet(rgba.data(), width, height);
 }
 

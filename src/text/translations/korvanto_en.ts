@@ -285,6 +285,10 @@ No file was made.</translation>
         <source>100%</source>
         <translation>100%</translation>
     </message>
+    <message id="WorksheetCaption">
+        <source>Central angle %1° · step %2</source>
+        <translation>Central angle %1° · step %2</translation>
+    </message>
     <message id="CaptionChoiceTitle">
         <source>Caption line</source>
         <translation>Caption line</translation>

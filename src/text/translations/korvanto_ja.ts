@@ -285,6 +285,10 @@ No file was made.</source>
         <source>100%</source>
         <translation>100%</translation>
     </message>
+    <message id="WorksheetCaption">
+        <source>Central angle %1° · step %2</source>
+        <translation>中心角%1°・ステップ%2</translation>
+    </message>
     <message id="CaptionChoiceTitle">
         <source>Caption line</source>
         <translation>説明の行</translation>
