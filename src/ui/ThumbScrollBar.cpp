@@ -3,6 +3,7 @@
 
 #include "ui/ThumbScrollBar.h"
 
+#include <QEvent>
 #include <QStyle>
 #include <QStyleOptionSlider>
 
@@ -14,6 +15,15 @@ namespace {
 constexpr int kThumbMargin = 3;
 
 }  // namespace
+
+bool ThumbScrollBar::event(QEvent* event) {
+    const bool handled = QScrollBar::event(event);
+    // The style's polish clears the claim (Fusion does for every scroll bar): make it after.
+    if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+    return handled;
+}
 
 QRect ThumbScrollBar::ThumbRect() const {
     QStyleOptionSlider option;

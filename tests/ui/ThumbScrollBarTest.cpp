@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
 #include <QWidget>
 #include <string>
 
@@ -37,6 +41,52 @@ TEST(ThumbScrollBarTest, ShowsTheBarAsAFreshPaintingAtEveryValue) {
     for (const int value : {359, 200, 201, 1, 0, 180, 360}) {
         ASSERT_EQ(check(value), "") << "at " << value << " by a jump";
     }
+}
+
+// The bar tells Qt it is opaque, so nothing is painted beneath it: its own painting must cover
+// every pixel of its rectangle, at rest, pressed, disabled and at either end.
+TEST(ThumbScrollBarTest, PaintsEveryPixelOfItsRectangle) {
+    QWidget window;
+    window.resize(320, 80);
+    auto* bar = new ThumbScrollBar(Qt::Horizontal, &window);
+    bar->setGeometry(20, 20, 281, 33);
+    bar->setRange(0, 360);
+    bar->setPageStep(1);
+    window.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(bar->testAttribute(Qt::WA_OpaquePaintEvent));
+    const auto transparentPixels = [&] {
+        QImage image(bar->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        bar->render(&image, QPoint(), QRegion(), {});
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                count += qAlpha(image.pixel(x, y)) != 255 ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    for (const int value : {0, 1, 180, 359, 360}) {
+        bar->setValue(value);
+        EXPECT_EQ(transparentPixels(), 0) << "at " << value;
+    }
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = Qt::Horizontal;
+    option.minimum = 0;
+    option.maximum = 360;
+    option.sliderPosition = option.sliderValue = bar->value();
+    option.pageStep = 1;
+    const QPoint thumb =
+        bar->style()
+            ->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar)
+            .center();
+    QTest::mousePress(bar, Qt::LeftButton, {}, thumb);
+    EXPECT_EQ(transparentPixels(), 0) << "pressed";
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, thumb);
+    bar->setEnabled(false);
+    EXPECT_EQ(transparentPixels(), 0) << "disabled";
 }
 
 }  // namespace
