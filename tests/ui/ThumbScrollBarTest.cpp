@@ -18,8 +18,23 @@
 namespace korvanto {
 namespace {
 
-// The step bar repaints only around its thumb when its value changes; what the screen shows is
-// still the bar painted whole, at every value and at either end, going either way.
+QPoint ThumbCentre(const QScrollBar& bar) {
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.orientation = bar.orientation();
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    option.sliderPosition = option.sliderValue = bar.value();
+    option.pageStep = bar.pageStep();
+    option.singleStep = bar.singleStep();
+    return bar.style()
+        ->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, &bar)
+        .center();
+}
+
+// The step bar repaints only around its thumb when its value changes, from a picture of itself;
+// what the screen shows is still the bar painted whole by the style, at every value and at
+// either end, going either way, and after its look changed.
 TEST(ThumbScrollBarTest, ShowsTheBarAsAFreshPaintingAtEveryValue) {
     QWidget window;
     window.resize(320, 80);
@@ -40,6 +55,22 @@ TEST(ThumbScrollBarTest, ShowsTheBarAsAFreshPaintingAtEveryValue) {
     }
     for (const int value : {359, 200, 201, 1, 0, 180, 360}) {
         ASSERT_EQ(check(value), "") << "at " << value << " by a jump";
+    }
+    // The pointer over the thumb changes its look: the moves after show the new one.
+    ASSERT_EQ(check(120), "");
+    QTest::mouseMove(bar, ThumbCentre(*bar));
+    QApplication::processEvents();
+    for (int value = 121; value <= 140; ++value) {
+        ASSERT_EQ(check(value), "") << "at " << value << " hovered";
+    }
+    // So does a press on it, which the style is told only while painting.
+    QTest::mousePress(bar, Qt::LeftButton, {}, ThumbCentre(*bar));
+    for (int value = 141; value <= 160; ++value) {
+        ASSERT_EQ(check(value), "") << "at " << value << " pressed";
+    }
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, ThumbCentre(*bar));
+    for (int value = 161; value <= 180; ++value) {
+        ASSERT_EQ(check(value), "") << "at " << value << " released";
     }
 }
 
@@ -71,17 +102,7 @@ TEST(ThumbScrollBarTest, PaintsEveryPixelOfItsRectangle) {
         bar->setValue(value);
         EXPECT_EQ(transparentPixels(), 0) << "at " << value;
     }
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = Qt::Horizontal;
-    option.minimum = 0;
-    option.maximum = 360;
-    option.sliderPosition = option.sliderValue = bar->value();
-    option.pageStep = 1;
-    const QPoint thumb =
-        bar->style()
-            ->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar)
-            .center();
+    const QPoint thumb = ThumbCentre(*bar);
     QTest::mousePress(bar, Qt::LeftButton, {}, thumb);
     EXPECT_EQ(transparentPixels(), 0) << "pressed";
     QTest::mouseRelease(bar, Qt::LeftButton, {}, thumb);
