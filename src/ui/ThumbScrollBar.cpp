@@ -68,28 +68,12 @@ void ThumbScrollBar::paintEvent(QPaintEvent* event) {
 }
 
 bool ThumbScrollBar::PaintFromPicture(const QRegion& region) {
-    const qreal ratio = devicePixelRatioF();
-    // At a fractional ratio a move by a whole logical pixel is no move by whole device pixels.
-    if (orientation() != Qt::Horizontal || ratio != std::floor(ratio)) {
-        return false;
-    }
-    const QRect plain = PlainGroove();
     const QRect thumb = ThumbRect();
-    if (!plain.contains(region.boundingRect())) {
+    if (!pictureUsable_ || !(CurrentLook(thumb) == look_) ||
+        !PlainGroove().contains(region.boundingRect())) {
         return false;
     }
-    const Look look = CurrentLook(thumb);
-    if (!(look == look_)) {
-        // The thumb's strip is taken where it stands: whole, between the arrows.
-        if (!plain.contains(ThumbStrip(thumb))) {
-            return false;
-        }
-        TakePicture(thumb);
-        look_ = look;
-    }
-    if (!pictureUsable_) {
-        return false;
-    }
+    const qreal ratio = devicePixelRatioF();
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     const QRect strip = ThumbStrip(thumb);
@@ -103,6 +87,23 @@ bool ThumbScrollBar::PaintFromPicture(const QRegion& region) {
         }
     }
     return true;
+}
+
+void ThumbScrollBar::TakePictureIfLookChanged(const QRect& thumb) {
+    if (pictureUsable_ && CurrentLook(thumb) == look_) {
+        return;
+    }
+    pictureUsable_ = false;
+    const qreal ratio = devicePixelRatioF();
+    // Hidden, rendering would lay out and size the whole window first. At a fractional ratio a
+    // move by a whole logical pixel is no move by whole device pixels; and the thumb's strip is
+    // taken where it stands, whole, between the arrows.
+    if (!isVisible() || orientation() != Qt::Horizontal || ratio != std::floor(ratio) ||
+        !PlainGroove().contains(ThumbStrip(thumb))) {
+        return;
+    }
+    TakePicture(thumb);
+    look_ = CurrentLook(thumb);  // after the rendering, which may have sent events of its own
 }
 
 void ThumbScrollBar::TakePicture(const QRect& thumb) {
@@ -150,6 +151,8 @@ void ThumbScrollBar::sliderChange(SliderChange change) {
         QScrollBar::sliderChange(change);
         return;
     }
+    // Not while painting: rendering the bar there stops the paint under way.
+    TakePictureIfLookChanged(thumb_);
     update(was.united(thumb_).adjusted(-kThumbMargin, -kThumbMargin, kThumbMargin, kThumbMargin) &
            rect());
 }

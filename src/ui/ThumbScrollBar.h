@@ -53,6 +53,7 @@ class ThumbScrollBar : public QScrollBar {
     QRect PlainGroove() const;
     Look CurrentLook(const QRect& thumb) const;
     bool PaintFromPicture(const QRegion& region);
+    void TakePictureIfLookChanged(const QRect& thumb);
     void TakePicture(const QRect& thumb);
 
     QRect thumb_;          // where the thumb was last painted for a value change
