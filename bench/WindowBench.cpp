@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Korvanto developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Whole rolls through the real window on the offscreen platform: frames per second at delay 0,
-// and the processor time a roll at delay 30 takes while it mostly waits.
+// Whole rolls through the real window on the offscreen platform: the frame's cost in floors at
+// delay 0, and the processor time a roll at delay 30 takes while it mostly waits.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <chrono>
 
 #include "FloorRatio.h"
+#include "InterleavedFloors.h"
 #include "RollingWindow.h"
 
 namespace korvanto::bench {
@@ -21,34 +21,36 @@ double Seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
 
-double ProcessCpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](timeval t) { return t.tv_sec + t.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-// Delay 0: as fast as frames can be rendered and presented, every one of them painted.
+// Delay 0: as fast as frames can be rendered and presented, every one of them painted. Each
+// roll is set against floors measured just before and after it (InterleavedFloors); the
+// figures are medians over the rolls: `floors` of wall time, `floors_cpu` of processor time
+// (all threads, so a thread pool's work counts; waiting for a processor does not).
 void BM_WindowRollDelay0(benchmark::State& state) {
-    RollingWindow window(QSize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))),
-                         0);
-    double rolling = 0.0;
-    std::int64_t frames = 0;
+    const QSize size(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    RollingWindow window(size, 0);
+    // One roll first, untimed: what is made once (glyph masks, the step bar's picture).
+    window.Rewind();
+    window.Roll();
+    InterleavedFloors floors(size, std::chrono::milliseconds(5));
+    floors.Start();
     for (auto _ : state) {
         window.Rewind();
+        const double cpuStart = ProcessCpuSeconds();
         const auto start = Clock::now();
         const int painted = window.Roll();
-        const double seconds = Seconds(Clock::now() - start);
-        state.SetIterationTime(seconds);
-        rolling += seconds;
+        const double wall = Seconds(Clock::now() - start);
+        const double cpu = ProcessCpuSeconds() - cpuStart;
+        state.SetIterationTime(wall);
         if (painted < kFramesPerRoll) {
             state.SkipWithError("a frame of the roll was not painted");
             return;
         }
-        frames += kFramesPerRoll;
+        floors.Record({wall / kFramesPerRoll, cpu / kFramesPerRoll});
     }
-    state.counters["fps"] = static_cast<double>(frames) / rolling;
-    ReportFloors(state, window.size(), rolling / static_cast<double>(frames));
+    state.counters["floors"] = floors.MedianWallFloors();
+    state.counters["floors_cpu"] = floors.MedianCpuFloors();
+    state.counters["fps"] = 1.0 / floors.MedianWallPerItem();
+    state.counters["floor_us"] = floors.MedianWallFloor() * 1e6;
 }
 
 // Delay 30: the share of one core the process uses over the roll's wall time.
@@ -77,6 +79,7 @@ BENCHMARK(BM_WindowRollDelay0)
     ->ArgNames({"w", "h"})
     ->Args({829, 412})
     ->Args({3840, 2160})
+    ->Iterations(15)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
 BENCHMARK(BM_WindowRollDelay30)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -151,6 +151,8 @@ FormControls CreateFormControls(QWidget* form, Language language) {
     c.text1->setFont(HoldingFont(JapaneseFont(kGothicFace, 14.25), digits));
     c.text1->setAlignment(Qt::AlignCenter);
     c.text1->setText(QStringLiteral("0"));
+    // Never shown: without an echo it lays out no text for the step of every frame.
+    c.text1->setEchoMode(QLineEdit::NoEcho);
     c.text1->hide();
     c.text2 = new QLineEdit(form);
     c.text2->setGeometry(424, 112, 89, 41);
