@@ -7,6 +7,7 @@
 // each page's initial screen. Not a test: the figures go to web/bench/README.md.
 //   node web/bench/painted.mjs [build/web/korvanto.html] [--rounds 5]
 //     [--engines chromium,firefox,webkit] [--screens 829x412@1,1920x1080@2,3840x2160@2]
+//     [--trace 1]: after the rounds, one more of Chromium's, traced, counting the frames drawn
 import { mkdtempSync, rmSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -23,6 +24,7 @@ const option = (name, fallback) => {
 const rounds = Number(option('--rounds', 5));
 const names = option('--engines', 'chromium,firefox,webkit').split(',');
 const screenNames = option('--screens', '829x412@1,1920x1080@2,3840x2160@2').split(',');
+const traced = Number(option('--trace', 0)) > 0;
 const pageUrl = pathToFileURL(path.resolve(argv[0] || 'build/web/korvanto.html')).href;
 const median = (values) => {
   const v = [...values].sort((a, b) => a - b);
@@ -61,22 +63,43 @@ async function open(name, url, screen, ready) {
   return { page, evaluate, trouble };
 }
 
+// Chromium's compositor frames drawn between the loop's two marks, from a trace of the loop.
+// Headless Chromium composites in software: each frame drawn ends in FinishDrawingFrame.
+let tracing = false;
+async function drawnFrames(page, run) {
+  const browser = page.playwright.context().browser();
+  await browser.startTracing(page.playwright, {
+    categories: ['viz', 'blink.user_timing', 'disabled-by-default-devtools.timeline.frame'] });
+  const result = await run();
+  const { traceEvents } = JSON.parse((await browser.stopTracing()).toString());
+  const mark = (name) => traceEvents.find((e) => e.name === name).ts;
+  const [from, to] = [mark('bench-start'), mark('bench-end')];
+  result.drawn = traceEvents.filter((e) => e.name === 'SoftwareRenderer::FinishDrawingFrame' &&
+    e.ph !== 'E' && e.ts >= from && e.ts <= to).length;
+  return result;
+}
+
 // The frames, the same loop in every page: the frame's work (window.benchFrame), then the next
 // animation frame, 360 times; per frame, from the animation frame before the first step to the
 // one after the last. Each animation frame's callbacks share one timestamp, so 360 distinct
 // timestamps show that every step had a rendering update of its own.
-const timedFrames = (evaluate) => evaluate(async (steps) => {
+const loop = (evaluate) => evaluate(async (steps) => {
   const frame = () => new Promise(requestAnimationFrame);
   const work = window.benchFrame;
   const stamps = [];
   await frame();
+  performance.mark('bench-start');
   const started = performance.now();
   for (let i = 0; i < steps; i += 1) {
     await work(i);
     stamps.push(await frame());
   }
-  return { ms: (performance.now() - started) / steps, updates: new Set(stamps).size };
+  const ms = (performance.now() - started) / steps;
+  performance.mark('bench-end');
+  return { ms, updates: new Set(stamps).size };
 }, steps);
+const timedFrames = (page, evaluate) => (tracing && page.playwright
+  ? drawnFrames(page, () => loop(evaluate)) : loop(evaluate));
 
 // The variants of one screen. Each opens its page afresh and returns the initial screen's time
 // (navigation start to the animation frame after the first complete picture) and the frames'.
@@ -108,7 +131,7 @@ const variants = {
       // The step bar moved one step, as a learner's arrow key moves it.
       window.benchFrame = (i) => push({ kind: 'StepBarTo', a: i + 1 });
     });
-    const frames = await timedFrames(evaluate);
+    const frames = await timedFrames(page, evaluate);
     const end = await evaluate(() => document.getElementById('HScroll1')
       .getAttribute('aria-valuenow'));
     if (end !== String(steps)) throw new Error(`${name}: the page ended at step ${end}`);
@@ -122,7 +145,7 @@ const variants = {
       floor.load(puts);
       window.benchFrame = (i) => floor.put(i);
     }, screen.lesson.puts);
-    const frames = await timedFrames(evaluate);
+    const frames = await timedFrames(page, evaluate);
     await page.close();
     return frames;
   },
@@ -135,7 +158,7 @@ const variants = {
         peer.prepare(more, decided);
         window.benchFrame = (i) => peer.apply(frames[i]);
       }, screen.plan.more, screen.plan.decided, screen.plan.frames);
-      const frames = await timedFrames(evaluate);
+      const frames = await timedFrames(page, evaluate);
       await page.close();
       if (trouble.length) throw new Error(`${name}: ${trouble}`);
       return { shown, ...frames };
@@ -183,6 +206,15 @@ for (let round = 0; round < rounds; round += 1) {
   }
   load.push(os.loadavg());
 }
+const drawn = {};
+if (traced && browsers.chromium) {
+  tracing = true;
+  for (const screen of screens) {
+    for (const variant of order) {
+      drawn[`chromium ${screen.name} ${variant}`] = (await variants[variant]('chromium', screen)).drawn;
+    }
+  }
+}
 rmSync(folder, { recursive: true, force: true });
 
 const results = {};
@@ -218,6 +250,7 @@ console.log(JSON.stringify({
   engines: Object.fromEntries(Object.entries(browsers).map(([n, b]) => [n, b.version])),
   jsxgraph: jsxgraphVersion,
   loadAverage: load.map((l) => l.map((v) => +v.toFixed(2))),
+  framesDrawnInTheLoop: traced ? drawn : undefined,
   frameWork: Object.fromEntries(screens.map((s) => [s.name, {
     jsxgraphElements: s.plan.initial.length + s.plan.more.length,
     jsxgraphChangesAFrame: +(s.plan.frames.flat().length / steps).toFixed(1),
