@@ -63,8 +63,11 @@ async function open(name, url, screen, ready) {
   return { page, evaluate, trouble };
 }
 
-// Chromium's compositor frames drawn between the loop's two marks, from a trace of the loop.
-// Headless Chromium composites in software: each frame drawn ends in FinishDrawingFrame.
+// Chromium's frames drawn during the loop, from a trace of it: the page's compositor draws a
+// frame (DrawFrame, as DevTools' frame viewer counts them) once the rendering update's commit is
+// rasterised and active; the display compositor then shows the page's latest frame at its own
+// pace (Display::DrawAndSwap), which, free of vsync here, may fold two of the page's frames into
+// one of its own.
 let tracing = false;
 async function drawnFrames(page, run) {
   const browser = page.playwright.context().browser();
@@ -74,8 +77,9 @@ async function drawnFrames(page, run) {
   const { traceEvents } = JSON.parse((await browser.stopTracing()).toString());
   const mark = (name) => traceEvents.find((e) => e.name === name).ts;
   const [from, to] = [mark('bench-start'), mark('bench-end')];
-  result.drawn = traceEvents.filter((e) => e.name === 'SoftwareRenderer::FinishDrawingFrame' &&
-    e.ph !== 'E' && e.ts >= from && e.ts <= to).length;
+  const count = (name) => traceEvents.filter((e) => e.name === name && e.ph !== 'E' &&
+    e.ts >= from && e.ts <= to).length;
+  result.drawn = { page: count('DrawFrame'), display: count('Display::DrawAndSwap') };
   return result;
 }
 
@@ -95,6 +99,8 @@ const loop = (evaluate) => evaluate(async (steps) => {
     stamps.push(await frame());
   }
   const ms = (performance.now() - started) / steps;
+  // The last step is drawn after its animation frame: the trace's window ends one frame later.
+  await frame();
   performance.mark('bench-end');
   return { ms, updates: new Set(stamps).size };
 }, steps);
@@ -156,9 +162,16 @@ const variants = {
       const shown = await evaluate(() => window.peerShownAt);
       await evaluate((more, decided, frames) => {
         peer.prepare(more, decided);
-        window.benchFrame = (i) => peer.apply(frames[i]);
+        // JSXGraph's own share of a frame, beside the browser's: its script for the frame.
+        window.benchScriptMs = 0;
+        window.benchFrame = (i) => {
+          const started = performance.now();
+          peer.apply(frames[i]);
+          window.benchScriptMs += performance.now() - started;
+        };
       }, screen.plan.more, screen.plan.decided, screen.plan.frames);
       const frames = await timedFrames(page, evaluate);
+      frames.script = await evaluate((steps) => window.benchScriptMs / steps, steps);
       await page.close();
       if (trouble.length) throw new Error(`${name}: ${trouble}`);
       return { shown, ...frames };
@@ -201,6 +214,7 @@ for (let round = 0; round < rounds; round += 1) {
         sample(`${key}: ms a frame`, result.ms);
         sample(`${key}: rendering updates`, result.updates);
         if (result.shown !== undefined) sample(`${key}: initial screen ms`, result.shown);
+        if (result.script !== undefined) sample(`${key}: script ms a frame`, result.script);
       }
     }
   }
@@ -233,6 +247,8 @@ for (const screen of screens) {
       pageMs: page, floorMs: at(`${k} floor: ms a frame`),
       jsxgraphCanvasMs: at(`${k} jsxgraph canvas: ms a frame`),
       jsxgraphSvgMs: at(`${k} jsxgraph svg: ms a frame`),
+      jsxgraphScriptMs: { canvas: at(`${k} jsxgraph canvas: script ms a frame`),
+        svg: at(`${k} jsxgraph svg: script ms a frame`) },
       pageAheadOfFastestJsxgraph: +(fastest[1] / page).toFixed(2), fastestJsxgraph: fastest[0],
       pageOverFloor: +(page / at(`${k} floor: ms a frame`)).toFixed(2),
       initialScreenMs: { page: at(`${k} page: initial screen ms`),
