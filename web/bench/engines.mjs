@@ -5,7 +5,8 @@
 // and interleaved: each round measures every engine in turn, and a figure is the median of the
 // rounds. Chromium runs with its frame cap lifted. Not a test: the figures go to web/README.md.
 //   node web/bench/engines.mjs [build/web/korvanto.html] [--rounds 5] [--engines chromium,webkit]
-//     [--parts rolls,painted,4k,memory]
+//     [--parts rolls,4k,memory]
+// Painted frames, beside JSXGraph and the floor: painted.mjs.
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { engines } from '../../tests/web/engines/index.mjs';
@@ -17,7 +18,7 @@ const option = (name, fallback) => {
 };
 const rounds = Number(option('--rounds', 5));
 const names = option('--engines', 'chromium,firefox,webkit').split(',');
-const parts = option('--parts', 'rolls,painted,4k,memory').split(',');
+const parts = option('--parts', 'rolls,4k,memory').split(',');
 const pageUrl = pathToFileURL(path.resolve(argv[0] || 'build/web/korvanto.html')).href;
 const median = (values) => {
   const v = [...values].sort((a, b) => a - b);
@@ -57,8 +58,9 @@ async function rollPerFrame(evaluate, presetIndex, trails) {
       await idle();
     };
     await push({ kind: 'Command3' });
-    await push({ kind: 'Option1', a: presetIndex });
-    document.querySelector(`#Option1_${presetIndex} input`).checked = true;
+    // A click ticks the option and queues its event: the lesson reads which option is ticked.
+    document.querySelector(`#Option1_${presetIndex} input`).click();
+    await idle();
     await push({ kind: 'Command1' });
     for (const i of trails) {
       if (!k.page.ticks[i]) document.querySelector(`#Check1_${i} input`).click();
@@ -81,72 +83,6 @@ async function rollPerFrame(evaluate, presetIndex, trails) {
       throw new Error('the roll did not reach 360');
     }
     return { perFrame, changed: changed / 360 };
-  }, presetIndex, trails);
-}
-
-// Painted frames: the bar moved step by step, one step an animation frame, so that every frame
-// is painted; beside a floor that only puts the same rectangles, frame by frame, onto a canvas of
-// the same size in the same page. Per frame, from the first step to the last animation frame.
-async function paintedFrames(evaluate, presetIndex, trails) {
-  return evaluate(async (presetIndex, trails) => {
-    const k = window.korvanto;
-    const channel = new MessageChannel();
-    const turn = () => new Promise((resolve) => {
-      channel.port1.onmessage = resolve;
-      channel.port2.postMessage(0);
-    });
-    const idle = async () => { while (!k.idle()) await turn(); };
-    const push = async (event) => {
-      k.page.events.push(event);
-      await idle();
-    };
-    await push({ kind: 'Command3' });
-    await push({ kind: 'Option1', a: presetIndex });
-    document.querySelector(`#Option1_${presetIndex} input`).checked = true;
-    await push({ kind: 'Command1' });
-    for (const i of trails) {
-      if (!k.page.ticks[i]) document.querySelector(`#Check1_${i} input`).click();
-    }
-    await idle();
-    const frame = () => new Promise(requestAnimationFrame);
-    const { surface } = k.page;
-    const put = surface.put;
-    let rects = [];
-    surface.put = function (heap, rgba, x, y, width, height) {
-      rects.push([x, y, width, height]);
-      return put.call(this, heap, rgba, x, y, width, height);
-    };
-    const frames = [];
-    await frame();
-    let started = performance.now();
-    for (let step = 1; step <= 360; step += 1) {
-      rects = [];
-      await push({ kind: 'StepBarTo', a: step });
-      frames.push(rects);
-      await frame();
-    }
-    const page = (performance.now() - started) / 360;
-    surface.put = put;
-
-    const picture = document.getElementById('picture');
-    const canvas = document.createElement('canvas');
-    canvas.width = picture.width;
-    canvas.height = picture.height;
-    canvas.style.cssText = `position:fixed;left:0;top:0;z-index:9;width:${picture.style.width};` +
-      `height:${picture.style.height}`;
-    document.body.appendChild(canvas);
-    const ctx = canvas.getContext('2d', { alpha: false, willReadFrequently: true });
-    const largest = Math.max(1, ...frames.flat().map(([, , w, h]) => w * h));
-    const bytes = new Uint8ClampedArray(largest * 4).fill(200);
-    await frame();
-    started = performance.now();
-    for (const list of frames) {
-      for (const [x, y, w, h] of list) ctx.putImageData(new ImageData(bytes.subarray(0, w * h * 4), w, h), x, y);
-      await frame();
-    }
-    const floor = (performance.now() - started) / 360;
-    canvas.remove();
-    return { page, floor };
   }, presetIndex, trails);
 }
 
@@ -179,35 +115,6 @@ for (const [label] of cases) {
     const own = results[`${name}: roll at delay 0, ${label}: ms a frame`];
     if (base && own) results[`${name} / chromium, ${label}`] = +(own.median / base.median).toFixed(2);
   }
-}
-
-// Painted frames at three screens, interleaved; WebKit's driver has no ratio 2, and the 4K
-// screen is Chromium's only (a frame there takes tens of milliseconds).
-const screens = [
-  ['829 x 412 @1', { width: 829, height: 412 }, 1, names],
-  ['1920 x 1080 @2', { width: 1920, height: 1080 }, 2, names.filter((n) => n !== 'webkit')],
-  ['3840 x 2160 @2', { width: 3840, height: 2160 }, 2, names.filter((n) => n === 'chromium')],
-];
-const painted = {};
-for (let round = 0; round < (parts.includes('painted') ? Math.min(rounds, 3) : 0); round += 1) {
-  for (const [label, viewport, deviceScaleFactor, which] of screens) {
-    for (const name of which) {
-      const { page, evaluate } = await open(name, { viewport, deviceScaleFactor });
-      const { page: own, floor } = await paintedFrames(evaluate, 3, [0, 1, 2, 3]);
-      const key = `${name}, ${label}`;
-      painted[key] = painted[key] || { page: [], floor: [] };
-      painted[key].page.push(own);
-      painted[key].floor.push(floor);
-      await page.close();
-    }
-  }
-}
-for (const [key, { page, floor }] of Object.entries(painted)) {
-  results[`painted frame, 60°, all trails: ${key}`] = {
-    pageMs: +median(page).toFixed(3), floorMs: +median(floor).toFixed(3),
-    pageOverFloor: +(median(page) / median(floor)).toFixed(2),
-    runs: page.map((v, i) => [+v.toFixed(3), +floor[i].toFixed(3)]),
-  };
 }
 
 // Memory and cost at 3840 x 2160, ratio 2 (Chromium): the wasm memory beside what the two

@@ -14,7 +14,7 @@ async function pressChord(keyboard, chord) {
   for (const modifier of keys.reverse()) await keyboard.up(modifier);
 }
 
-export async function launch() {
+export async function launch({ prefs = {} } = {}) {
   const executablePath = process.env.FIREFOX ||
     execFileSync('which', ['firefox-esr']).toString().trim();
   // Firefox's languages are a preference of the whole browser, not of a context: one browser
@@ -23,7 +23,7 @@ export async function launch() {
   const browserFor = (locale) => {
     if (!browsers.has(locale)) {
       browsers.set(locale, puppeteer.launch({ browser: 'firefox', executablePath, headless: true,
-        extraPrefsFirefox: { 'intl.accept_languages': locale } }));
+        extraPrefsFirefox: { ...prefs, 'intl.accept_languages': locale } }));
     }
     return browsers.get(locale);
   };
