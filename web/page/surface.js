@@ -3,25 +3,130 @@
 
 // The picture on the page. The lesson draws its pixels itself and puts the changed rectangles
 // here, in device pixels; the browser renders the labels' masks and measures their texts.
+//
+// A browser presents a 2D canvas by copying all of it whenever anything on the page changed
+// (0.3 ns a canvas pixel in Chromium, 2.4 ms a frame at 1920 x 1080 at ratio 2), so the picture
+// is shown as tiles, each a canvas of its own that is only copied when its pixels change.
+// `canvas` (#picture) stays the picture's element for the page's layout and pointer; it holds no
+// pixels and lies, transparent, over the tiles.
 const surface = {
   canvas: null,
-  ctx: null,
+  layer: null,
+  tiles: [],
+  width: 0,
+  height: 0,
+  // Where the module keeps the whole visible picture, rows of `width` pixels, R, G, B, A.
+  picture: 0,
+  heap: null,
+  changed: new Set(),
 
   init(canvas) {
     this.canvas = canvas;
-    // The page only ever puts pixels: a canvas in main memory takes them as a copy. A canvas on
-    // the GPU (WebKit's default) makes each put an upload and a flush, 0.5 ms and more a call.
-    this.ctx = canvas.getContext('2d', { alpha: false, willReadFrequently: true });
+    this.layer = document.createElement('div');
+    this.layer.id = 'picture-tiles';
+    canvas.before(this.layer);
+    // Blink copies every 2D canvas of the page each frame, changed or not: its tiles show
+    // bitmaps handed over whole (a bitmap renderer), which cost only when a new one comes.
+    // Gecko has the same interfaces but reads each handed-over bitmap back (about 100 ms a
+    // frame at 1920 x 1080 at ratio 2), and WebKit gains nothing from them, so elsewhere the
+    // tiles are 2D canvases, which Gecko copies only where they changed.
+    this.bitmaps = Boolean(navigator.userAgentData) && typeof OffscreenCanvas === 'function' &&
+      typeof OffscreenCanvas.prototype.transferToImageBitmap === 'function' &&
+      typeof ImageBitmapRenderingContext === 'function';
   },
-  size(width, height, cssWidth, cssHeight) {
-    this.canvas.width = Math.max(1, width);
-    this.canvas.height = Math.max(1, height);
-    this.canvas.style.width = `${cssWidth}px`;
-    this.canvas.style.height = `${cssHeight}px`;
+  // A tile's side in device pixels, so that tiles meet on whole CSS pixels; one tile where the
+  // ratio allows none.
+  tileSide(ratio) {
+    for (let side = 512; side >= 256; side -= 1) {
+      const css = side / ratio;
+      if (Math.abs(css - Math.round(css)) < 1e-9) return side;
+    }
+    return Infinity;
+  },
+  size(width, height, cssWidth, cssHeight, picture) {
+    width = Math.max(1, width);
+    height = Math.max(1, height);
+    this.canvas.width = width;
+    this.canvas.height = height;
+    this.width = width;
+    this.height = height;
+    this.picture = picture;
+    for (const element of [this.canvas, this.layer]) {
+      element.style.width = `${cssWidth}px`;
+      element.style.height = `${cssHeight}px`;
+    }
+    const ratio = cssWidth > 0 ? width / cssWidth : 1;
+    const side = this.tileSide(ratio);
+    this.layer.replaceChildren();
+    this.tiles = [];
+    this.changed.clear();
+    for (let y = 0; y < height; y += side) {
+      for (let x = 0; x < width; x += side) {
+        this.tiles.push(this.tile(x, y, Math.min(side, width - x), Math.min(side, height - y),
+          ratio));
+      }
+    }
+  },
+  tile(x, y, width, height, ratio) {
+    const canvas = document.createElement('canvas');
+    canvas.width = width;
+    canvas.height = height;
+    canvas.style.left = `${x / ratio}px`;
+    canvas.style.top = `${y / ratio}px`;
+    canvas.style.width = `${width / ratio}px`;
+    canvas.style.height = `${height / ratio}px`;
+    this.layer.appendChild(canvas);
+    const tile = { x, y, width, height, canvas };
+    // The tiles only ever take pixels: a canvas in main memory takes them as a copy. A canvas on
+    // the GPU (WebKit's default) makes each put an upload and a flush, 0.5 ms and more a call.
+    const options = { alpha: false, willReadFrequently: true };
+    if (this.bitmaps) {
+      tile.shown = canvas.getContext('bitmaprenderer');
+      tile.drawn = new OffscreenCanvas(width, height).getContext('2d', options);
+    } else {
+      tile.ctx = canvas.getContext('2d', options);
+    }
+    return tile;
   },
   put(heap, rgba, x, y, width, height) {
-    const bytes = new Uint8ClampedArray(heap.buffer, rgba, width * height * 4);
-    this.ctx.putImageData(new ImageData(bytes, width, height), x, y);
+    this.heap = heap;
+    const image = this.bitmaps ? null
+      : new ImageData(new Uint8ClampedArray(heap.buffer, rgba, width * height * 4), width, height);
+    for (const tile of this.tiles) {
+      const left = Math.max(x, tile.x);
+      const top = Math.max(y, tile.y);
+      const right = Math.min(x + width, tile.x + tile.width);
+      const bottom = Math.min(y + height, tile.y + tile.height);
+      if (left >= right || top >= bottom) continue;
+      if (image) {
+        tile.ctx.putImageData(image, x - tile.x, y - tile.y, left - x, top - y, right - left,
+          bottom - top);
+      } else {
+        this.changed.add(tile);
+      }
+    }
+  },
+  // After the rectangles of a frame: a bitmap tile that changed is handed its whole picture anew
+  // (handing over leaves the drawing canvas blank).
+  show() {
+    if (!this.changed.size) return;
+    for (const tile of this.changed) {
+      const rows = new Uint8ClampedArray(this.heap.buffer,
+        this.picture + tile.y * this.width * 4, this.width * tile.height * 4);
+      tile.drawn.putImageData(new ImageData(rows, this.width, tile.height), -tile.x, 0, tile.x, 0,
+        tile.width, tile.height);
+      tile.shown.transferFromImageBitmap(tile.drawn.canvas.transferToImageBitmap());
+    }
+    this.changed.clear();
+  },
+  // The whole picture as shown, on one canvas: what the copy command and the tests read.
+  shownPicture() {
+    const whole = document.createElement('canvas');
+    whole.width = this.width;
+    whole.height = this.height;
+    const ctx = whole.getContext('2d', { alpha: false, willReadFrequently: true });
+    for (const tile of this.tiles) ctx.drawImage(tile.canvas, tile.x, tile.y);
+    return whole;
   },
 
   fontStack(name) {

@@ -17,10 +17,13 @@ namespace {
 
 // The bodies are JavaScript.
 // clang-format off
-EM_JS(void, js_picture_size, (int width, int height, int cssWidth, int cssHeight),
-      { Module.page.surface.size(width, height, cssWidth, cssHeight); });
+EM_JS(void, js_picture_size, (int width, int height, int cssWidth, int cssHeight,
+                              const std::uint8_t* rgba),
+      { Module.page.surface.size(width, height, cssWidth, cssHeight, rgba); });
 EM_JS(void, js_put_pixels, (const std::uint8_t* rgba, int x, int y, int width, int height),
       { Module.page.surface.put(HEAPU8, rgba, x, y, width, height); });
+// After the last rectangle of a frame.
+EM_JS(void, js_show_pixels, (), { Module.page.surface.show(); });
 // Writes ascent, line height and the ink's left, top, right, bottom about the baseline origin,
 // in logical pixels, to `out`.
 EM_JS(void, js_measure_text, (const char* font, const char* text, int* out),
@@ -73,7 +76,7 @@ void PixelSurface::Resize(int cssWidth, int cssHeight, double devicePixelRatio) 
         return;
     }
     js_picture_size(bounds.width(), bounds.height(), mapping().logicalWidth(),
-                    mapping().logicalHeight());
+                    mapping().logicalHeight(), VisibleRgba());
 }
 
 void PixelSurface::PixelToWorld(double px, double py, double& x, double& y) const {
@@ -121,6 +124,7 @@ void PixelSurface::Present() {
                           rect.width(), bottom - top);
         }
     }
+    js_show_pixels();
 }
 
 TextMeasurement PixelSurface::MeasureText(const std::string& text) {
