@@ -14,6 +14,7 @@ const surface = {
   layer: null,
   tiles: [],
   width: 0,
+  background: '#ffffff',
   height: 0,
   // Where the module keeps the whole visible picture, rows of `width` pixels, R, G, B, A.
   picture: 0,
@@ -43,7 +44,8 @@ const surface = {
     }
     return Infinity;
   },
-  size(width, height, cssWidth, cssHeight, picture) {
+  // The tiles show `background` (0xRRGGBB) until pixels come: the lesson puts only what it draws.
+  size(width, height, cssWidth, cssHeight, picture, background) {
     width = Math.max(1, width);
     height = Math.max(1, height);
     this.canvas.width = width;
@@ -51,6 +53,8 @@ const surface = {
     this.width = width;
     this.height = height;
     this.picture = picture;
+    this.background = `#${background.toString(16).padStart(6, '0')}`;
+    this.layer.style.background = this.background;
     for (const element of [this.canvas, this.layer]) {
       element.style.width = `${cssWidth}px`;
       element.style.height = `${cssHeight}px`;
@@ -85,6 +89,8 @@ const surface = {
       tile.drawn = new OffscreenCanvas(width, height).getContext('2d', options);
     } else {
       tile.ctx = canvas.getContext('2d', options);
+      tile.ctx.fillStyle = this.background;
+      tile.ctx.fillRect(0, 0, width, height);
     }
     return tile;
   },
@@ -125,6 +131,8 @@ const surface = {
     whole.width = this.width;
     whole.height = this.height;
     const ctx = whole.getContext('2d', { alpha: false, willReadFrequently: true });
+    ctx.fillStyle = this.background;
+    ctx.fillRect(0, 0, this.width, this.height);
     for (const tile of this.tiles) ctx.drawImage(tile.canvas, tile.x, tile.y);
     return whole;
   },

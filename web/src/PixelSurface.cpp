@@ -17,9 +17,10 @@ namespace {
 
 // The bodies are JavaScript.
 // clang-format off
+// The page shows the new picture in `background` (0xRRGGBB) until pixels are put.
 EM_JS(void, js_picture_size, (int width, int height, int cssWidth, int cssHeight,
-                              const std::uint8_t* rgba),
-      { Module.page.surface.size(width, height, cssWidth, cssHeight, rgba); });
+                              const std::uint8_t* rgba, int background),
+      { Module.page.surface.size(width, height, cssWidth, cssHeight, rgba, background); });
 EM_JS(void, js_put_pixels, (const std::uint8_t* rgba, int x, int y, int width, int height),
       { Module.page.surface.put(HEAPU8, rgba, x, y, width, height); });
 // After the last rectangle of a frame.
@@ -75,8 +76,11 @@ void PixelSurface::Resize(int cssWidth, int cssHeight, double devicePixelRatio) 
     if (!onPage_) {
         return;
     }
+    const Color fill = background();
     js_picture_size(bounds.width(), bounds.height(), mapping().logicalWidth(),
-                    mapping().logicalHeight(), VisibleRgba());
+                    mapping().logicalHeight(), VisibleRgba(), fill.r << 16 | fill.g << 8 | fill.b);
+    // The page shows the background by itself: only what is drawn goes to it.
+    (void)TakeDeviceDamage();
 }
 
 void PixelSurface::PixelToWorld(double px, double py, double& x, double& y) const {
