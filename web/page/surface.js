@@ -35,17 +35,9 @@ const surface = {
       typeof OffscreenCanvas.prototype.transferToImageBitmap === 'function' &&
       typeof ImageBitmapRenderingContext === 'function';
   },
-  // A tile's side in device pixels, so that tiles meet on whole CSS pixels; one tile where the
-  // ratio allows none.
-  tileSide(ratio) {
-    for (let side = 512; side >= 256; side -= 1) {
-      const css = side / ratio;
-      if (Math.abs(css - Math.round(css)) < 1e-9) return side;
-    }
-    return Infinity;
-  },
-  // The tiles show `background` (0xRRGGBB) until pixels come: the lesson puts only what it draws.
-  size(width, height, cssWidth, cssHeight, picture, background) {
+  // The tiles, `side` device pixels square, show `background` (0xRRGGBB) until pixels come:
+  // the lesson puts only what it draws.
+  size(width, height, cssWidth, cssHeight, picture, background, side) {
     width = Math.max(1, width);
     height = Math.max(1, height);
     this.canvas.width = width;
@@ -60,7 +52,6 @@ const surface = {
       element.style.height = `${cssHeight}px`;
     }
     const ratio = cssWidth > 0 ? width / cssWidth : 1;
-    const side = this.tileSide(ratio);
     this.layer.replaceChildren();
     this.tiles = [];
     this.changed.clear();
