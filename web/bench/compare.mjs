@@ -5,7 +5,7 @@
 // and shown by the next animation frame, after navigation) and painted frames (60°, all trails,
 // the step bar moved one step an animation frame), with the processor time of the browser's
 // processes per painted frame, which shows what the 60 Hz cap of Firefox and WebKit hides.
-// Not a test.
+// WebKit's driver has no ratio 2. Not a test.
 //   node web/bench/compare.mjs before.html after.html [--rounds 3] [--engines chromium,firefox,webkit]
 import { readFileSync, readdirSync } from 'node:fs';
 import path from 'node:path';
@@ -84,8 +84,8 @@ async function painted(evaluate, before) {
 
 const screens = [
   ['829 x 412 @1', { width: 829, height: 412 }, 1, names],
-  ['1920 x 1080 @2', { width: 1920, height: 1080 }, 2, names.filter((n) => n === 'chromium')],
-  ['3840 x 2160 @2', { width: 3840, height: 2160 }, 2, names.filter((n) => n === 'chromium')],
+  ['1920 x 1080 @2', { width: 1920, height: 1080 }, 2, names.filter((n) => n !== 'webkit')],
+  ['3840 x 2160 @2', { width: 3840, height: 2160 }, 2, names.filter((n) => n !== 'webkit')],
 ];
 const browsers = {};
 for (const name of names) {

@@ -5,10 +5,10 @@
 // here, in device pixels; the browser renders the labels' masks and measures their texts.
 //
 // A browser presents a 2D canvas by copying all of it whenever anything on the page changed
-// (0.3 ns a canvas pixel in Chromium, 2.4 ms a frame at 1920 x 1080 at ratio 2), so the picture
-// is shown as tiles, each a canvas of its own that is only copied when its pixels change.
-// `canvas` (#picture) stays the picture's element for the page's layout and pointer; it holds no
-// pixels and lies, transparent, over the tiles.
+// (about 0.3 ns a canvas pixel in Chromium: 25 ms a frame at 3840 x 2160 at ratio 2). A large
+// picture is shown in tiles, each copied only when its pixels change; a small one is one canvas,
+// whose copy costs less than handing tiles over. `canvas` (#picture) stays the picture's element
+// for the page's layout and pointer; it holds no pixels and lies, transparent, over them.
 const surface = {
   canvas: null,
   layer: null,
@@ -16,9 +16,6 @@ const surface = {
   width: 0,
   background: '#ffffff',
   height: 0,
-  // Where the module keeps the whole visible picture, rows of `width` pixels, R, G, B, A.
-  picture: 0,
-  heap: null,
   changed: new Set(),
 
   init(canvas) {
@@ -28,23 +25,34 @@ const surface = {
     canvas.before(this.layer);
     // Blink copies every 2D canvas of the page each frame, changed or not: its tiles show
     // bitmaps handed over whole (a bitmap renderer), which cost only when a new one comes.
-    // Gecko has the same interfaces but reads each handed-over bitmap back (about 100 ms a
+    // Gecko has the same interfaces but reads each handed-over bitmap back (70 to 135 ms a
     // frame at 1920 x 1080 at ratio 2), and WebKit gains nothing from them, so elsewhere the
     // tiles are 2D canvases, which Gecko copies only where they changed.
     this.bitmaps = Boolean(navigator.userAgentData) && typeof OffscreenCanvas === 'function' &&
       typeof OffscreenCanvas.prototype.transferToImageBitmap === 'function' &&
       typeof ImageBitmapRenderingContext === 'function';
   },
-  // The tiles, `side` device pixels square, show `background` (0xRRGGBB) until pixels come:
-  // the lesson puts only what it draws.
-  size(width, height, cssWidth, cssHeight, picture, background, side) {
+  // Past this many device pixels the picture is tiled; below, the whole copy costs less than
+  // handing over the tiles a frame changes (829 x 412 at ratio 1: 1.9 ms a frame for one canvas,
+  // 2.4 ms for tiles; even at 1920 x 1080 at ratio 2, 8.9 ms and 9.5 ms).
+  tiledFrom: 1 << 23,
+  // A tile's side in device pixels, so that tiles meet on whole CSS pixels; one tile where the
+  // ratio allows none.
+  tileSide(ratio) {
+    for (let side = 256; side >= 128; side -= 1) {
+      const css = side / ratio;
+      if (Math.abs(css - Math.round(css)) < 1e-9) return side;
+    }
+    return Infinity;
+  },
+  // The tiles show `background` (0xRRGGBB) until pixels come: the lesson puts only what it draws.
+  size(width, height, cssWidth, cssHeight, background) {
     width = Math.max(1, width);
     height = Math.max(1, height);
     this.canvas.width = width;
     this.canvas.height = height;
     this.width = width;
     this.height = height;
-    this.picture = picture;
     this.background = `#${background.toString(16).padStart(6, '0')}`;
     this.layer.style.background = this.background;
     for (const element of [this.canvas, this.layer]) {
@@ -52,17 +60,18 @@ const surface = {
       element.style.height = `${cssHeight}px`;
     }
     const ratio = cssWidth > 0 ? width / cssWidth : 1;
+    const side = width * height > this.tiledFrom ? this.tileSide(ratio) : Infinity;
     this.layer.replaceChildren();
     this.tiles = [];
     this.changed.clear();
     for (let y = 0; y < height; y += side) {
       for (let x = 0; x < width; x += side) {
         this.tiles.push(this.tile(x, y, Math.min(side, width - x), Math.min(side, height - y),
-          ratio));
+          ratio, side < Infinity));
       }
     }
   },
-  tile(x, y, width, height, ratio) {
+  tile(x, y, width, height, ratio, tiled) {
     const canvas = document.createElement('canvas');
     canvas.width = width;
     canvas.height = height;
@@ -75,44 +84,39 @@ const surface = {
     // The tiles only ever take pixels: a canvas in main memory takes them as a copy. A canvas on
     // the GPU (WebKit's default) makes each put an upload and a flush, 0.5 ms and more a call.
     const options = { alpha: false, willReadFrequently: true };
-    if (this.bitmaps) {
+    if (this.bitmaps && tiled) {
       tile.shown = canvas.getContext('bitmaprenderer');
-      tile.drawn = new OffscreenCanvas(width, height).getContext('2d', options);
+      tile.ctx = new OffscreenCanvas(width, height).getContext('2d', options);
     } else {
       tile.ctx = canvas.getContext('2d', options);
-      tile.ctx.fillStyle = this.background;
-      tile.ctx.fillRect(0, 0, width, height);
     }
+    tile.ctx.fillStyle = this.background;
+    tile.ctx.fillRect(0, 0, width, height);
     return tile;
   },
   put(heap, rgba, x, y, width, height) {
-    this.heap = heap;
-    const image = this.bitmaps ? null
-      : new ImageData(new Uint8ClampedArray(heap.buffer, rgba, width * height * 4), width, height);
+    const image =
+      new ImageData(new Uint8ClampedArray(heap.buffer, rgba, width * height * 4), width, height);
     for (const tile of this.tiles) {
       const left = Math.max(x, tile.x);
       const top = Math.max(y, tile.y);
       const right = Math.min(x + width, tile.x + tile.width);
       const bottom = Math.min(y + height, tile.y + tile.height);
       if (left >= right || top >= bottom) continue;
-      if (image) {
-        tile.ctx.putImageData(image, x - tile.x, y - tile.y, left - x, top - y, right - left,
-          bottom - top);
-      } else {
-        this.changed.add(tile);
-      }
+      tile.ctx.putImageData(image, x - tile.x, y - tile.y, left - x, top - y, right - left,
+        bottom - top);
+      if (tile.shown) this.changed.add(tile);
     }
   },
-  // After the rectangles of a frame: a bitmap tile that changed is handed its whole picture anew
-  // (handing over leaves the drawing canvas blank).
+  // After the rectangles of a frame: a bitmap tile that changed hands its drawing over, and
+  // draws it back, since handing over leaves the drawing canvas blank (a copy in the canvas's
+  // own format, where putting the whole tile again converts every pixel).
   show() {
     if (!this.changed.size) return;
     for (const tile of this.changed) {
-      const rows = new Uint8ClampedArray(this.heap.buffer,
-        this.picture + tile.y * this.width * 4, this.width * tile.height * 4);
-      tile.drawn.putImageData(new ImageData(rows, this.width, tile.height), -tile.x, 0, tile.x, 0,
-        tile.width, tile.height);
-      tile.shown.transferFromImageBitmap(tile.drawn.canvas.transferToImageBitmap());
+      const bitmap = tile.ctx.canvas.transferToImageBitmap();
+      tile.ctx.drawImage(bitmap, 0, 0);
+      tile.shown.transferFromImageBitmap(bitmap);
     }
     this.changed.clear();
   },

@@ -17,11 +17,9 @@ namespace {
 
 // The bodies are JavaScript.
 // clang-format off
-// The page shows the new picture in `background` (0xRRGGBB) until pixels are put, in tiles of
-// `tileSide` device pixels.
-EM_JS(void, js_picture_size, (int width, int height, int cssWidth, int cssHeight,
-                              const std::uint8_t* rgba, int background, int tileSide),
-      { Module.page.surface.size(width, height, cssWidth, cssHeight, rgba, background, tileSide); });
+// The page shows the new picture in `background` (0xRRGGBB) until pixels are put.
+EM_JS(void, js_picture_size, (int width, int height, int cssWidth, int cssHeight, int background),
+      { Module.page.surface.size(width, height, cssWidth, cssHeight, background); });
 EM_JS(void, js_put_pixels, (const std::uint8_t* rgba, int x, int y, int width, int height),
       { Module.page.surface.put(HEAPU8, rgba, x, y, width, height); });
 // After the last rectangle of a frame.
@@ -43,21 +41,8 @@ constexpr double kDefaultFontPoints = 9.0;
 // The most pixels gathered for the canvas at a time (1 MiB of staging).
 constexpr int kStagingPixels = 1 << 18;
 
-// The largest side of a tile, in device pixels; the smallest tried.
-constexpr int kLargestTile = 512;
-constexpr int kSmallestTile = 256;
-
-// A tile's side such that tiles meet on whole CSS pixels; the whole picture where the ratio
-// allows none.
-int TileSide(double ratio, int width, int height) {
-    for (int side = kLargestTile; side >= kSmallestTile; --side) {
-        const double css = side / ratio;
-        if (std::abs(css - std::round(css)) < 1e-9) {
-            return side;
-        }
-    }
-    return std::max({width, height, 1});
-}
+// The side of the squares in which a new picture's memory is filled, in device pixels.
+constexpr int kFillTile = 256;
 
 // A font size in points as CSS pixels; 0 points is the default size.
 double CssPixelsOf(double points) {
@@ -83,7 +68,7 @@ void PixelSurface::Resize(int cssWidth, int cssHeight, double devicePixelRatio) 
               devicePixelRatio > 0.0 ? devicePixelRatio : 1.0);
     const PixelRect bounds = mapping().DeviceBounds();
     const auto count = static_cast<std::size_t>(bounds.area());
-    tileSide_ = TileSide(mapping().devicePixelRatio(), bounds.width(), bounds.height());
+    tileSide_ = kFillTile;
     tilesAcross_ = (bounds.width() + tileSide_ - 1) / tileSide_;
     const int tilesDown = (bounds.height() + tileSide_ - 1) / tileSide_;
     for (Buffer* picture : {&persistent_, &visible_}) {
@@ -107,8 +92,7 @@ void PixelSurface::Resize(int cssWidth, int cssHeight, double devicePixelRatio) 
     }
     const Color fill = background();
     js_picture_size(bounds.width(), bounds.height(), mapping().logicalWidth(),
-                    mapping().logicalHeight(), VisibleRgba(), fill.r << 16 | fill.g << 8 | fill.b,
-                    tileSide_);
+                    mapping().logicalHeight(), fill.r << 16 | fill.g << 8 | fill.b);
     // The page shows the background by itself: only what is drawn goes to it.
     (void)TakeDeviceDamage();
 }

@@ -51,8 +51,8 @@ class PixelSurface final : public DeferredSurface {
     // without a conversion.
     static constexpr ChannelOrder kCanvasOrder = ChannelOrder::Abgr;
 
-    // Filled a tile at a time, when a call first reaches the tile: a new picture's memory is
-    // not touched where nothing is drawn, and the page shows the background there by itself.
+    // Filled a square at a time, when a call first reaches it: a new picture's memory is not
+    // touched where nothing is drawn, and the page shows the background there by itself.
     struct Buffer {
         // Not a vector: it would fill the whole picture at once.
         std::unique_ptr<std::uint32_t[]> pixels;
@@ -85,7 +85,7 @@ class PixelSurface final : public DeferredSurface {
     bool onPage_;
     Buffer persistent_;
     Buffer visible_;
-    // The page's tiles are the same: a tile it shows whole is filled whole.
+    // Of the memory's filling.
     int tileSide_ = 1;
     int tilesAcross_ = 0;
     std::vector<std::uint32_t> staging_;
