@@ -7,8 +7,8 @@
 // A browser presents a 2D canvas by copying all of it whenever anything on the page changed
 // (about 0.3 ns a canvas pixel in Chromium: 25 ms a frame at 3840 x 2160 at ratio 2). A large
 // picture is shown in tiles, each copied only when its pixels change; a small one is one canvas,
-// whose copy costs less than handing tiles over. `canvas` (#picture) stays the picture's element
-// for the page's layout and pointer; it holds no pixels and lies, transparent, over them.
+// whose copy costs less than handing tiles over, #picture itself. Over tiles, `canvas` (#picture)
+// stays the picture's element for the page's layout and pointer, with no pixels, transparent.
 const surface = {
   canvas: null,
   layer: null,
@@ -17,6 +17,7 @@ const surface = {
   background: '#ffffff',
   height: 0,
   changed: new Set(),
+  own: null,  // the 2D context of #picture, once the picture is drawn on it
 
   init(canvas) {
     this.canvas = canvas;
@@ -49,8 +50,6 @@ const surface = {
   size(width, height, cssWidth, cssHeight, background) {
     width = Math.max(1, width);
     height = Math.max(1, height);
-    this.canvas.width = width;
-    this.canvas.height = height;
     this.width = width;
     this.height = height;
     this.background = `#${background.toString(16).padStart(6, '0')}`;
@@ -61,17 +60,37 @@ const surface = {
     }
     const ratio = cssWidth > 0 ? width / cssWidth : 1;
     const side = width * height > this.tiledFrom ? this.tileSide(ratio) : Infinity;
+    // Over tiles, #picture is one transparent pixel: a canvas keeps its context once it has one,
+    // and a canvas of the picture's size would be copied each frame over them.
+    this.canvas.width = side === Infinity ? width : 1;
+    this.canvas.height = side === Infinity ? height : 1;
     this.layer.replaceChildren();
+    this.layer.hidden = side === Infinity;
     this.tiles = [];
     this.changed.clear();
+    if (side === Infinity) {
+      this.own = this.own ||
+        this.canvas.getContext('2d', { ...this.options, alpha: true });
+      this.tiles.push(this.filled({ x: 0, y: 0, width, height, canvas: this.canvas,
+        ctx: this.own }));
+      return;
+    }
     for (let y = 0; y < height; y += side) {
       for (let x = 0; x < width; x += side) {
         this.tiles.push(this.tile(x, y, Math.min(side, width - x), Math.min(side, height - y),
-          ratio, side < Infinity));
+          ratio));
       }
     }
   },
-  tile(x, y, width, height, ratio, tiled) {
+  // The canvases only ever take pixels: a canvas in main memory takes them as a copy. A canvas on
+  // the GPU (WebKit's default) makes each put an upload and a flush, 0.5 ms and more a call.
+  options: { alpha: false, willReadFrequently: true },
+  filled(tile) {
+    tile.ctx.fillStyle = this.background;
+    tile.ctx.fillRect(0, 0, tile.width, tile.height);
+    return tile;
+  },
+  tile(x, y, width, height, ratio) {
     const canvas = document.createElement('canvas');
     canvas.width = width;
     canvas.height = height;
@@ -81,18 +100,13 @@ const surface = {
     canvas.style.height = `${height / ratio}px`;
     this.layer.appendChild(canvas);
     const tile = { x, y, width, height, canvas };
-    // The tiles only ever take pixels: a canvas in main memory takes them as a copy. A canvas on
-    // the GPU (WebKit's default) makes each put an upload and a flush, 0.5 ms and more a call.
-    const options = { alpha: false, willReadFrequently: true };
-    if (this.bitmaps && tiled) {
+    if (this.bitmaps) {
       tile.shown = canvas.getContext('bitmaprenderer');
-      tile.ctx = new OffscreenCanvas(width, height).getContext('2d', options);
+      tile.ctx = new OffscreenCanvas(width, height).getContext('2d', this.options);
     } else {
-      tile.ctx = canvas.getContext('2d', options);
+      tile.ctx = canvas.getContext('2d', this.options);
     }
-    tile.ctx.fillStyle = this.background;
-    tile.ctx.fillRect(0, 0, width, height);
-    return tile;
+    return this.filled(tile);
   },
   put(heap, rgba, x, y, width, height) {
     const image =
