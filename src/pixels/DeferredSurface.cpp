@@ -77,14 +77,16 @@ float DeferredSurface::ClientHeight() const {
 }
 
 void DeferredSurface::SetBackground(Color color) {
+    // A blank picture wiped in its own colour shows what it showed: no damage, so that a front
+    // end that shows the background itself puts no pixel for it.
     if (!blank_ || color != background_) {
         Fill(Picture::Persistent, color);
         Fill(Picture::Visible, color);
         blank_ = true;
+        DamageEverything();
     }
     background_ = color;
     ForgetCalls();
-    DamageEverything();
 }
 
 void DeferredSurface::Clear() {
@@ -93,9 +95,9 @@ void DeferredSurface::Clear() {
             Fill(Picture::Persistent, background_);
             Fill(Picture::Visible, background_);
             blank_ = true;
+            DamageEverything();
         }
         ForgetCalls();
-        DamageEverything();
         return;
     }
     switch (state_) {

@@ -170,6 +170,21 @@ INSTANTIATE_TEST_SUITE_P(
                  {kAll}}),
     [](const auto& info) { return info.param.name; });
 
+TEST(DeferredSurfaceBlankTest, AWipeOfABlankPictureInItsColourIsNoDamage) {
+    FakePictures surface;
+    EXPECT_EQ(surface.TakeDeviceDamage(), std::vector<PixelRect>{kAll});
+    surface.SetBackground(kWhite);
+    surface.SetPersistent(true);
+    surface.Clear();
+    surface.SetPersistent(false);
+    surface.BringUpToDate();
+    EXPECT_EQ(surface.TakeDeviceDamage(), std::vector<PixelRect>{});
+
+    surface.SetBackground(kBlack);
+    EXPECT_EQ(surface.work, (std::vector<std::string>{"fill persistent", "fill visible"}));
+    EXPECT_EQ(surface.TakeDeviceDamage(), std::vector<PixelRect>{kAll});
+}
+
 TEST(DeferredSurfaceEmptyTest, APictureWithoutPixelsDrawsAndMeasuresNothing) {
     FakePictures surface(0);
     surface.SetScale(0, 0, 100, 100);  // a world the picture could show, were it there

@@ -130,14 +130,14 @@ export function visibleControls(page) {
 // Canvas pixel (r, g, b) at canvas pixel (x, y).
 export function pixel(page, x, y) {
   return page.evaluate((x, y) => {
-    const d = document.getElementById('picture').getContext('2d').getImageData(x, y, 1, 1).data;
+    const d = window.korvanto.shownPicture().getContext('2d').getImageData(x, y, 1, 1).data;
     return [d[0], d[1], d[2]];
   }, x, y);
 }
 
 export function pictureHash(page) {
   return page.evaluate(() => {
-    const c = document.getElementById('picture');
+    const c = window.korvanto.shownPicture();
     const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
     let h = 2166136261;
     for (let i = 0; i < d.length; i += 1) h = Math.imul(h ^ d[i], 16777619) >>> 0;

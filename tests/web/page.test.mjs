@@ -310,6 +310,42 @@ test('the picture is drawn at the device pixel ratio', { needs: ['deviceScale'] 
   assert.deepEqual(await pixel(page, 310, 452), kBlue);  // the top of the arc, twice as far out
 });
 
+// Only large pictures are shown in tiles; tiled, the same frames must give the same pixels.
+test('a picture shown in tiles has the pixels of one canvas', {}, async (t) => {
+  const page = await openPage(t);
+  const frames = async () => {
+    await page.evaluate(async () => {
+      const k = window.korvanto;
+      const push = async (event) => {
+        k.page.events.push(event);
+        while (!k.idle()) await new Promise((resolve) => setTimeout(resolve, 0));
+      };
+      await push({ kind: 'Option1', a: 3 });
+      document.querySelector('#Option1_3 input').checked = true;
+      await push({ kind: 'Command1' });
+      for (const i of [0, 1, 2, 3]) {
+        if (!k.page.ticks[i]) document.querySelector(`#Check1_${i} input`).click();
+      }
+      await push({ kind: 'StepBarTo', a: 200 });
+    });
+    const hashes = [await pictureHash(page)];
+    await page.evaluate(async () => {
+      window.korvanto.page.events.push({ kind: 'StepBarTo', a: 360 });
+    });
+    await idle(page);
+    hashes.push(await pictureHash(page));
+    return hashes;
+  };
+  const whole = await frames();
+  await page.evaluate(() => {
+    window.korvanto.page.surface.tiledFrom = 0;
+    window.korvanto.page.events.push({ kind: 'Resize' });
+  });
+  await idle(page);
+  assert.ok(await page.evaluate(() => window.korvanto.page.surface.tiles.length) > 1);
+  assert.deepEqual(await frames(), whole);
+});
+
 // Random learners: clicks, keys, drags and resizes in any order, nested in rolls, from fixed
 // seeds. The page must never throw or log an error, and must end in a state it can show.
 for (const seed of [1, 2, 3]) {

@@ -42,7 +42,7 @@ for (const preset of [0, 1, 2, 3]) {
           phases.push(2166136261);
         }
         phases[phase] = await page.evaluate((h) => {
-          const c = document.getElementById('picture');
+          const c = window.korvanto.shownPicture();
           const d = new Uint32Array(c.getContext('2d').getImageData(0, 0, c.width, c.height)
             .data.buffer);
           h = Math.imul(h ^ c.width, 16777619) >>> 0;

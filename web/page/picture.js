@@ -180,7 +180,7 @@ const pictureMenu = {
       if (!navigator.clipboard || typeof ClipboardItem !== 'function') {
         throw new Error('no asynchronous clipboard');
       }
-      const blob = new Promise((resolve) => this.canvas.toBlob(resolve, 'image/png'));
+      const blob = new Promise((resolve) => this.page.surface.shownPicture().toBlob(resolve, 'image/png'));
       await navigator.clipboard.write([new ClipboardItem({ 'image/png': blob })]);
       this.notice(language.text('PageCopied'));
     } catch (error) {

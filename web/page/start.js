@@ -34,6 +34,8 @@
       page.frames = null;
       page.frameTimes = null;
     },
+    // The picture as shown, whole, on one canvas of its device pixels.
+    shownPicture: () => page.surface.shownPicture(),
     frames: () => page.frames,
     frameTimes: () => page.frameTimes,
     startRecording() { page.module.ccall('korvanto_start_recording', null, [], []); },

@@ -3,25 +3,150 @@
 
 // The picture on the page. The lesson draws its pixels itself and puts the changed rectangles
 // here, in device pixels; the browser renders the labels' masks and measures their texts.
+//
+// A browser presents a 2D canvas by copying all of it whenever anything on the page changed
+// (about 0.3 ns a canvas pixel in Chromium: 25 ms a frame at 3840 x 2160 at ratio 2). A large
+// picture is shown in tiles, each copied only when its pixels change; a small one is one canvas,
+// whose copy costs less than handing tiles over, #picture itself. Over tiles, `canvas` (#picture)
+// stays the picture's element for the page's layout and pointer, with no pixels, transparent.
 const surface = {
   canvas: null,
-  ctx: null,
+  layer: null,
+  tiles: [],
+  width: 0,
+  background: '#ffffff',
+  height: 0,
+  changed: new Set(),
+  own: null,  // the 2D context of #picture, once the picture is drawn on it
 
   init(canvas) {
     this.canvas = canvas;
-    // The page only ever puts pixels: a canvas in main memory takes them as a copy. A canvas on
-    // the GPU (WebKit's default) makes each put an upload and a flush, 0.5 ms and more a call.
-    this.ctx = canvas.getContext('2d', { alpha: false, willReadFrequently: true });
+    this.layer = document.createElement('div');
+    this.layer.id = 'picture-tiles';
+    canvas.before(this.layer);
+    // Blink copies every 2D canvas of the page each frame, changed or not: its tiles show
+    // bitmaps handed over whole (a bitmap renderer), which cost only when a new one comes.
+    // Gecko has the same interfaces but reads each handed-over bitmap back (70 to 135 ms a
+    // frame at 1920 x 1080 at ratio 2), and WebKit gains nothing from them, so elsewhere the
+    // tiles are 2D canvases, which Gecko copies only where they changed.
+    this.bitmaps = Boolean(navigator.userAgentData) && typeof OffscreenCanvas === 'function' &&
+      typeof OffscreenCanvas.prototype.transferToImageBitmap === 'function' &&
+      typeof ImageBitmapRenderingContext === 'function';
   },
-  size(width, height, cssWidth, cssHeight) {
-    this.canvas.width = Math.max(1, width);
-    this.canvas.height = Math.max(1, height);
-    this.canvas.style.width = `${cssWidth}px`;
-    this.canvas.style.height = `${cssHeight}px`;
+  // Past this many device pixels the picture is tiled; below, the whole copy costs less than
+  // handing over the tiles a frame changes (829 x 412 at ratio 1: 1.9 ms a frame for one canvas,
+  // 2.4 ms for tiles; even at 1920 x 1080 at ratio 2, 8.9 ms and 9.5 ms).
+  tiledFrom: 1 << 23,
+  // A tile's side in device pixels, so that tiles meet on whole CSS pixels; one tile where the
+  // ratio allows none.
+  tileSide(ratio) {
+    for (let side = 256; side >= 128; side -= 1) {
+      const css = side / ratio;
+      if (Math.abs(css - Math.round(css)) < 1e-9) return side;
+    }
+    return Infinity;
+  },
+  // The tiles show `background` (0xRRGGBB) until pixels come: the lesson puts only what it draws.
+  size(width, height, cssWidth, cssHeight, background) {
+    width = Math.max(1, width);
+    height = Math.max(1, height);
+    this.width = width;
+    this.height = height;
+    this.background = `#${background.toString(16).padStart(6, '0')}`;
+    this.layer.style.background = this.background;
+    for (const element of [this.canvas, this.layer]) {
+      element.style.width = `${cssWidth}px`;
+      element.style.height = `${cssHeight}px`;
+    }
+    const ratio = cssWidth > 0 ? width / cssWidth : 1;
+    const side = width * height > this.tiledFrom ? this.tileSide(ratio) : Infinity;
+    // Over tiles, #picture is one transparent pixel: a canvas keeps its context once it has one,
+    // and a canvas of the picture's size would be copied each frame over them.
+    this.canvas.width = side === Infinity ? width : 1;
+    this.canvas.height = side === Infinity ? height : 1;
+    this.layer.replaceChildren();
+    this.layer.hidden = side === Infinity;
+    this.tiles = [];
+    this.changed.clear();
+    if (side === Infinity) {
+      // Transparent until pixels come, over its own CSS background: a fill of a new canvas of
+      // 1920 x 1080 at ratio 2 took 28 to 43 ms at start-up.
+      this.own = this.own ||
+        this.canvas.getContext('2d', { ...this.options, alpha: true });
+      this.canvas.style.background = this.background;
+      this.tiles.push({ x: 0, y: 0, width, height, canvas: this.canvas, ctx: this.own });
+      return;
+    }
+    this.canvas.style.background = '';
+    for (let y = 0; y < height; y += side) {
+      for (let x = 0; x < width; x += side) {
+        this.tiles.push(this.tile(x, y, Math.min(side, width - x), Math.min(side, height - y),
+          ratio));
+      }
+    }
+  },
+  // The canvases only ever take pixels: a canvas in main memory takes them as a copy. A canvas on
+  // the GPU (WebKit's default) makes each put an upload and a flush, 0.5 ms and more a call.
+  options: { alpha: false, willReadFrequently: true },
+  filled(tile) {
+    tile.ctx.fillStyle = this.background;
+    tile.ctx.fillRect(0, 0, tile.width, tile.height);
+    return tile;
+  },
+  tile(x, y, width, height, ratio) {
+    const canvas = document.createElement('canvas');
+    canvas.width = width;
+    canvas.height = height;
+    canvas.style.left = `${x / ratio}px`;
+    canvas.style.top = `${y / ratio}px`;
+    canvas.style.width = `${width / ratio}px`;
+    canvas.style.height = `${height / ratio}px`;
+    this.layer.appendChild(canvas);
+    const tile = { x, y, width, height, canvas };
+    if (this.bitmaps) {
+      tile.shown = canvas.getContext('bitmaprenderer');
+      tile.ctx = new OffscreenCanvas(width, height).getContext('2d', this.options);
+    } else {
+      tile.ctx = canvas.getContext('2d', this.options);
+    }
+    return this.filled(tile);
   },
   put(heap, rgba, x, y, width, height) {
-    const bytes = new Uint8ClampedArray(heap.buffer, rgba, width * height * 4);
-    this.ctx.putImageData(new ImageData(bytes, width, height), x, y);
+    const image =
+      new ImageData(new Uint8ClampedArray(heap.buffer, rgba, width * height * 4), width, height);
+    for (const tile of this.tiles) {
+      const left = Math.max(x, tile.x);
+      const top = Math.max(y, tile.y);
+      const right = Math.min(x + width, tile.x + tile.width);
+      const bottom = Math.min(y + height, tile.y + tile.height);
+      if (left >= right || top >= bottom) continue;
+      tile.ctx.putImageData(image, x - tile.x, y - tile.y, left - x, top - y, right - left,
+        bottom - top);
+      if (tile.shown) this.changed.add(tile);
+    }
+  },
+  // After the rectangles of a frame: a bitmap tile that changed hands its drawing over, and
+  // draws it back, since handing over leaves the drawing canvas blank (a copy in the canvas's
+  // own format, where putting the whole tile again converts every pixel).
+  show() {
+    if (!this.changed.size) return;
+    for (const tile of this.changed) {
+      const bitmap = tile.ctx.canvas.transferToImageBitmap();
+      tile.ctx.drawImage(bitmap, 0, 0);
+      tile.shown.transferFromImageBitmap(bitmap);
+    }
+    this.changed.clear();
+  },
+  // The whole picture as shown, on one canvas: what the copy command and the tests read.
+  shownPicture() {
+    const whole = document.createElement('canvas');
+    whole.width = this.width;
+    whole.height = this.height;
+    const ctx = whole.getContext('2d', { alpha: false, willReadFrequently: true });
+    ctx.fillStyle = this.background;
+    ctx.fillRect(0, 0, this.width, this.height);
+    for (const tile of this.tiles) ctx.drawImage(tile.canvas, tile.x, tile.y);
+    return whole;
   },
 
   fontStack(name) {

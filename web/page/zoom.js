@@ -43,7 +43,7 @@ const pageZoom = {
     this.zoom = zoom;
     this.applied = true;
     this.page.zoom = zoom;
-    for (const id of ['form', 'picture']) {
+    for (const id of ['form', 'picture', 'picture-tiles']) {
       const element = document.getElementById(id);
       element.style.transformOrigin = '0 0';
       element.style.transform = zoom === 1 ? '' : `scale(${zoom})`;

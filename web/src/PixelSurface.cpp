@@ -17,10 +17,13 @@ namespace {
 
 // The bodies are JavaScript.
 // clang-format off
-EM_JS(void, js_picture_size, (int width, int height, int cssWidth, int cssHeight),
-      { Module.page.surface.size(width, height, cssWidth, cssHeight); });
+// The page shows the new picture in `background` (0xRRGGBB) until pixels are put.
+EM_JS(void, js_picture_size, (int width, int height, int cssWidth, int cssHeight, int background),
+      { Module.page.surface.size(width, height, cssWidth, cssHeight, background); });
 EM_JS(void, js_put_pixels, (const std::uint8_t* rgba, int x, int y, int width, int height),
       { Module.page.surface.put(HEAPU8, rgba, x, y, width, height); });
+// After the last rectangle of a frame.
+EM_JS(void, js_show_pixels, (), { Module.page.surface.show(); });
 // Writes ascent, line height and the ink's left, top, right, bottom about the baseline origin,
 // in logical pixels, to `out`.
 EM_JS(void, js_measure_text, (const char* font, const char* text, int* out),
@@ -37,6 +40,9 @@ EM_JS(void, js_text_mask, (const char* font, double px, const char* text, double
 constexpr double kDefaultFontPoints = 9.0;
 // The most pixels gathered for the canvas at a time (1 MiB of staging).
 constexpr int kStagingPixels = 1 << 18;
+
+// The side of the squares in which a new picture's memory is filled, in device pixels.
+constexpr int kFillTile = 256;
 
 // A font size in points as CSS pixels; 0 points is the default size.
 double CssPixelsOf(double points) {
@@ -61,19 +67,34 @@ void PixelSurface::Resize(int cssWidth, int cssHeight, double devicePixelRatio) 
     SetPixels(std::max(cssWidth, 0), std::max(cssHeight, 0),
               devicePixelRatio > 0.0 ? devicePixelRatio : 1.0);
     const PixelRect bounds = mapping().DeviceBounds();
+    const auto count = static_cast<std::size_t>(bounds.area());
+    tileSide_ = kFillTile;
+    tilesAcross_ = (bounds.width() + tileSide_ - 1) / tileSide_;
+    const int tilesDown = (bounds.height() + tileSide_ - 1) / tileSide_;
     for (Buffer* picture : {&persistent_, &visible_}) {
         picture->width = bounds.width();
         picture->height = bounds.height();
-        picture->pixels.assign(static_cast<std::size_t>(bounds.area()),
-                               OpaqueWord(background(), kCanvasOrder));
+        if (picture->count != count) {
+            picture->pixels.reset();  // before the next, so that the two never need room for four
+            picture->pixels.reset(new std::uint32_t[count]);
+            picture->count = count;
+        }
+        picture->fill = OpaqueWord(background(), kCanvasOrder);
+        picture->filled.assign(static_cast<std::size_t>(tilesAcross_) * tilesDown, false);
     }
     masks_.clear();
     measurements_.clear();
     if (!onPage_) {
+        // Read whole, by the worksheet.
+        MakeReady(persistent_, bounds);
+        MakeReady(visible_, bounds);
         return;
     }
+    const Color fill = background();
     js_picture_size(bounds.width(), bounds.height(), mapping().logicalWidth(),
-                    mapping().logicalHeight());
+                    mapping().logicalHeight(), fill.r << 16 | fill.g << 8 | fill.b);
+    // The page shows the background by itself: only what is drawn goes to it.
+    (void)TakeDeviceDamage();
 }
 
 void PixelSurface::PixelToWorld(double px, double py, double& x, double& y) const {
@@ -84,7 +105,51 @@ void PixelSurface::PixelToWorld(double px, double py, double& x, double& y) cons
 
 PixelView PixelSurface::Pixels(Picture picture) {
     Buffer& buffer = BufferOf(picture);
-    return {buffer.pixels.data(), buffer.width, buffer.height, buffer.width, kCanvasOrder};
+    return {buffer.pixels.get(), buffer.width, buffer.height, buffer.width, kCanvasOrder};
+}
+
+void PixelSurface::Fill(Picture picture, Color color) {
+    Buffer& buffer = BufferOf(picture);
+    buffer.fill = OpaqueWord(color, kCanvasOrder);
+    buffer.filled.assign(buffer.filled.size(), false);
+}
+
+void PixelSurface::RestoreFromLayer(const PixelRect& rect) {
+    MakeReady(persistent_, rect);
+    MakeReady(visible_, rect);
+    DeferredSurface::RestoreFromLayer(rect);
+}
+
+void PixelSurface::DrawOn(Picture picture, const DrawCall& call, const PixelRect& clip) {
+    MakeReady(BufferOf(picture), call.footprint.Intersected(clip));
+    DeferredSurface::DrawOn(picture, call, clip);
+}
+
+void PixelSurface::MakeReady(Buffer& buffer, const PixelRect& rect) {
+    const PixelRect area = rect.Intersected({0, 0, buffer.width, buffer.height});
+    if (area.isEmpty()) {
+        return;
+    }
+    for (int ty = area.top / tileSide_; ty <= (area.bottom - 1) / tileSide_; ++ty) {
+        for (int tx = area.left / tileSide_; tx <= (area.right - 1) / tileSide_; ++tx) {
+            const auto index = static_cast<std::size_t>(ty) * tilesAcross_ + tx;
+            if (buffer.filled[index]) {
+                continue;
+            }
+            buffer.filled[index] = true;
+            const int left = tx * tileSide_;
+            const int top = ty * tileSide_;
+            const auto width = static_cast<std::size_t>(std::min(tileSide_, buffer.width - left));
+            const int bottom = std::min(top + tileSide_, buffer.height);
+            std::uint32_t* first =
+                buffer.pixels.get() + static_cast<std::size_t>(top) * buffer.width + left;
+            std::fill_n(first, width, buffer.fill);
+            for (int y = top + 1; y < bottom; ++y) {
+                std::memcpy(first + static_cast<std::size_t>(y - top) * buffer.width, first,
+                            width * sizeof(std::uint32_t));
+            }
+        }
+    }
 }
 
 void PixelSurface::Present() {
@@ -98,10 +163,12 @@ void PixelSurface::Present() {
         if (rect.isEmpty()) {
             continue;
         }
+        // A new background is damage where nothing was drawn yet.
+        MakeReady(visible_, rect);
         // The picture is in the canvas's byte order already: whole rows go as they lie; a part
         // of a row is gathered first, in bands, so that a large rectangle of a 4K picture needs
         // no third picture's worth of staging.
-        const std::uint32_t* rows = visible_.pixels.data();
+        const std::uint32_t* rows = visible_.pixels.get();
         if (rect.width() == visible_.width) {
             js_put_pixels(reinterpret_cast<const std::uint8_t*>(
                               rows + static_cast<std::size_t>(rect.top) * visible_.width),
@@ -121,6 +188,7 @@ void PixelSurface::Present() {
                           rect.width(), bottom - top);
         }
     }
+    js_show_pixels();
 }
 
 TextMeasurement PixelSurface::MeasureText(const std::string& text) {

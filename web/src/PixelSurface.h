@@ -3,8 +3,10 @@
 
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -39,7 +41,7 @@ class PixelSurface final : public DeferredSurface {
 
     // The visible picture as the canvas takes it: bytes R, G, B, A, row by row.
     const std::uint8_t* VisibleRgba() const {
-        return reinterpret_cast<const std::uint8_t*>(visible_.pixels.data());
+        return reinterpret_cast<const std::uint8_t*>(visible_.pixels.get());
     }
     int deviceWidth() const { return visible_.width; }
     int deviceHeight() const { return visible_.height; }
@@ -49,10 +51,16 @@ class PixelSurface final : public DeferredSurface {
     // without a conversion.
     static constexpr ChannelOrder kCanvasOrder = ChannelOrder::Abgr;
 
+    // Filled a square at a time, when a call first reaches it: a new picture's memory is not
+    // touched where nothing is drawn, and the page shows the background there by itself.
     struct Buffer {
-        std::vector<std::uint32_t> pixels;
+        // Not a vector: it would fill the whole picture at once.
+        std::unique_ptr<std::uint32_t[]> pixels;
+        std::size_t count = 0;
         int width = 0;
         int height = 0;
+        std::vector<bool> filled;  // by tile, row by row
+        std::uint32_t fill = 0;    // what a tile not yet filled holds
     };
     struct Mask {
         std::vector<std::uint32_t> coverage;  // alpha only
@@ -66,12 +74,20 @@ class PixelSurface final : public DeferredSurface {
         return picture == Picture::Visible ? visible_ : persistent_;
     }
     PixelView Pixels(Picture picture) override;
+    void Fill(Picture picture, Color color) override;
+    void RestoreFromLayer(const PixelRect& rect) override;
+    void DrawOn(Picture picture, const DrawCall& call, const PixelRect& clip) override;
+    // Fills the tiles of `rect` that are not filled yet.
+    void MakeReady(Buffer& buffer, const PixelRect& rect);
     LabelMask MaskOf(const DrawCall& call) override;
     TextMeasurement MeasureText(const std::string& text) override;
 
     bool onPage_;
     Buffer persistent_;
     Buffer visible_;
+    // Of the memory's filling.
+    int tileSide_ = 1;
+    int tilesAcross_ = 0;
     std::vector<std::uint32_t> staging_;
     std::map<TextKey, TextMeasurement> measurements_;
     std::map<TextKey, Mask> masks_;
