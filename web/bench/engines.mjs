@@ -123,9 +123,10 @@ if (browsers.chromium && parts.includes('4k')) {
   const { page, evaluate } = await open('chromium',
     { viewport: { width: 3840, height: 2160 }, deviceScaleFactor: 2 });
   const wasm = () => evaluate(() => window.korvanto.page.module.HEAP8.length);
+  // The picture's device size, as the surface holds it: over tiles #picture is one pixel.
   const [width, height] = await evaluate(() => {
-    const c = document.getElementById('picture');
-    return [c.width, c.height];
+    const { surface } = window.korvanto.page;
+    return [surface.width, surface.height];
   });
   const buffers = 2 * width * height * 4;
   const atStart = await wasm();
