@@ -9,40 +9,16 @@
 // Painted frames, beside JSXGraph and the floor: painted.mjs.
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { engines } from '../../tests/web/engines/index.mjs';
+import { argv, launchBrowsers, median, openPage, option } from './common.mjs';
 
-const argv = process.argv.slice(2);
-const option = (name, fallback) => {
-  const i = argv.indexOf(name);
-  return i < 0 ? fallback : argv.splice(i, 2)[1];
-};
 const rounds = Number(option('--rounds', 5));
 const names = option('--engines', 'chromium,firefox,webkit').split(',');
 const parts = option('--parts', 'rolls,4k,memory').split(',');
 const pageUrl = pathToFileURL(path.resolve(argv[0] || 'build/web/korvanto.html')).href;
-const median = (values) => {
-  const v = [...values].sort((a, b) => a - b);
-  return v[Math.floor(v.length / 2)];
-};
 
-const browsers = {};
-for (const name of names) {
-  const engine = await engines[name].load();
-  browsers[name] = await engine.launch(name === 'chromium'
-    ? { args: ['--disable-frame-rate-limit', '--disable-gpu-vsync'] } : {});
-}
-
-async function open(name, { viewport = { width: 829, height: 412 }, deviceScaleFactor = 1 } = {}) {
-  const trouble = [];
-  const page = await browsers[name].open(pageUrl, { viewport, deviceScaleFactor,
-    trouble: (t) => trouble.push(t) });
-  const evaluate = (fn, ...args) => page.evaluate(`(${fn})(...${JSON.stringify(args)})`);
-  for (let i = 0; !(await evaluate(() => window.korvanto && window.korvanto.shownAt)); i += 1) {
-    if (i > 2000) throw new Error(`${name}: the page did not start`);
-    await new Promise((r) => setTimeout(r, 5));
-  }
-  return { page, evaluate, trouble };
-}
+const browsers = await launchBrowsers(names);
+const open = (name, screen = { viewport: { width: 829, height: 412 } }) =>
+  openPage(browsers[name], pageUrl, screen, () => window.korvanto && window.korvanto.shownAt);
 
 // In the page, without the test hooks: a shape decided, trails ticked, delay 0, then a roll
 // to the end timed whole from the press to the lesson's idle again, per frame.

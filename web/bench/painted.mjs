@@ -12,24 +12,15 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { engines } from '../../tests/web/engines/index.mjs';
+import { argv, launchBrowsers, median, openPage, option } from './common.mjs';
 import { recordLesson, planPeer } from './frames.mjs';
 import { jsxgraphVersion, writeFloorPage, writePeerPage } from './pages.mjs';
 
-const argv = process.argv.slice(2);
-const option = (name, fallback) => {
-  const i = argv.indexOf(name);
-  return i < 0 ? fallback : argv.splice(i, 2)[1];
-};
 const rounds = Number(option('--rounds', 5));
 const names = option('--engines', 'chromium,firefox,webkit').split(',');
 const screenNames = option('--screens', '829x412@1,1920x1080@2,3840x2160@2').split(',');
 const traced = Number(option('--trace', 0)) > 0;
 const pageUrl = pathToFileURL(path.resolve(argv[0] || 'build/web/korvanto.html')).href;
-const median = (values) => {
-  const v = [...values].sort((a, b) => a - b);
-  return v[Math.floor(v.length / 2)];
-};
 const steps = 360;
 
 // Which engines run at which screen: WebKit's driver gives no device pixel ratio but 1, and a 4K
@@ -41,27 +32,11 @@ const screens = screenNames.map((name) => {
   return { name, viewport: { width, height }, deviceScaleFactor: ratio, which };
 });
 
-const browsers = {};
-for (const name of names) {
-  const engine = await engines[name].load();
-  // Chromium's frame cap lifted, as for the page's other benchmarks; Firefox's refresh driver
-  // ticks as soon as a paint is done (its "ASAP" mode). WebKit keeps its 60 Hz.
-  const launch = { chromium: { args: ['--disable-frame-rate-limit', '--disable-gpu-vsync'] },
-    firefox: { prefs: { 'layout.frame_rate': 0 } } }[name] || {};
-  browsers[name] = await engine.launch(launch);
-}
+// Chromium's frame cap lifted, as for the page's other benchmarks; Firefox's refresh driver
+// ticks as soon as a paint is done (its "ASAP" mode). WebKit keeps its 60 Hz.
+const browsers = await launchBrowsers(names, { firefox: { prefs: { 'layout.frame_rate': 0 } } });
 
-async function open(name, url, screen, ready) {
-  const trouble = [];
-  const page = await browsers[name].open(url, { viewport: screen.viewport,
-    deviceScaleFactor: screen.deviceScaleFactor, trouble: (t) => trouble.push(t) });
-  const evaluate = (fn, ...args) => page.evaluate(`(${fn})(...${JSON.stringify(args)})`);
-  for (let i = 0; !(await evaluate(ready)); i += 1) {
-    if (i > 4000) throw new Error(`${name}: ${url} did not start`);
-    await new Promise((r) => setTimeout(r, 5));
-  }
-  return { page, evaluate, trouble };
-}
+const open = (name, url, screen, ready) => openPage(browsers[name], url, screen, ready);
 
 // Chromium's frames drawn during the loop, from a trace of it: the page's compositor draws a
 // frame (DrawFrame, as DevTools' frame viewer counts them) once the rendering update's commit is

@@ -8,51 +8,17 @@
 // that puts nothing, per frame. Not a test.
 //   node web/bench/present.mjs [--frames 240] [--engines chromium,firefox,webkit]
 //     [--ways cpu,desynchronized,tiles]
-import { mkdtempSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { engines } from '../../tests/web/engines/index.mjs';
+import { descendantsCpuMs, launchBrowsers, median, option } from './common.mjs';
 
-const argv = process.argv.slice(2);
-const option = (name, fallback) => {
-  const i = argv.indexOf(name);
-  return i < 0 ? fallback : argv.splice(i, 2)[1];
-};
 const frames = Number(option('--frames', 240));
 const names = option('--engines', 'chromium,firefox,webkit').split(',');
 const ways = option('--ways', 'cpu,desynchronized,tiles').split(',');
 const rounds = Number(option('--rounds', 3));
 
-// Processor time of this script's descendants, in ms.
-const ticksPerMs = 100 / 1000;
-function descendantsCpuMs() {
-  const children = new Map();
-  const times = new Map();
-  for (const entry of readdirSync('/proc')) {
-    if (!/^\d+$/.test(entry)) continue;
-    let stat;
-    try {
-      stat = readFileSync(`/proc/${entry}/stat`, 'utf8');
-    } catch {
-      continue;
-    }
-    const f = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
-    const parent = Number(f[1]);
-    if (!children.has(parent)) children.set(parent, []);
-    children.get(parent).push(Number(entry));
-    // utime, stime, and the waited-for children's
-    times.set(Number(entry), Number(f[11]) + Number(f[12]) + Number(f[13]) + Number(f[14]));
-  }
-  let total = 0;
-  const stack = [...(children.get(process.pid) || [])];
-  while (stack.length) {
-    const pid = stack.pop();
-    total += times.get(pid) || 0;
-    stack.push(...(children.get(pid) || []));
-  }
-  return total / ticksPerMs;
-}
 
 const body = (way) => `<!doctype html><html><head><meta charset="utf-8"><style>
 html, body { margin: 0; overflow: hidden; background: #fff; }
@@ -136,13 +102,10 @@ const screens = [
   ['1920 x 1080 @2', { width: 1920, height: 1080 }, 2, names.filter((n) => n !== 'webkit')],
   ['3840 x 2160 @2', { width: 3840, height: 2160 }, 2, names.filter((n) => n !== 'webkit')],
 ];
-const median = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
 const samples = {};
 for (let round = 0; round < rounds; round += 1) {
   for (const name of names) {
-    const engine = await engines[name].load();
-    const browser = await engine.launch(name === 'chromium'
-      ? { args: ['--disable-frame-rate-limit', '--disable-gpu-vsync'] } : {});
+    const { [name]: browser } = await launchBrowsers([name]);
     for (const [label, viewport, deviceScaleFactor, which] of screens) {
       if (!which.includes(name)) continue;
       const measure = async (way) => {
