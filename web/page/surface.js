@@ -14,8 +14,10 @@ const surface = {
   layer: null,
   tiles: [],
   width: 0,
-  background: '#ffffff',
   height: 0,
+  background: '#ffffff',
+  side: Infinity,  // a tile's side in device pixels; the tiles are rows of `columns`, left to right
+  columns: 1,
   changed: new Set(),
   own: null,  // the 2D context of #picture, once the picture is drawn on it
 
@@ -68,6 +70,8 @@ const surface = {
     this.layer.hidden = side === Infinity;
     this.tiles = [];
     this.changed.clear();
+    this.side = side;
+    this.columns = side === Infinity ? 1 : Math.ceil(width / side);
     if (side === Infinity) {
       // Transparent until pixels come, over its own CSS background: a fill of a new canvas of
       // 1920 x 1080 at ratio 2 took 28 to 43 ms at start-up.
@@ -114,16 +118,26 @@ const surface = {
   put(heap, rgba, x, y, width, height) {
     const image =
       new ImageData(new Uint8ClampedArray(heap.buffer, rgba, width * height * 4), width, height);
-    for (const tile of this.tiles) {
-      const left = Math.max(x, tile.x);
-      const top = Math.max(y, tile.y);
-      const right = Math.min(x + width, tile.x + tile.width);
-      const bottom = Math.min(y + height, tile.y + tile.height);
-      if (left >= right || top >= bottom) continue;
-      tile.ctx.putImageData(image, x - tile.x, y - tile.y, left - x, top - y, right - left,
-        bottom - top);
-      if (tile.shown) this.changed.add(tile);
+    // Only the tiles the rectangle lies on, found from the grid.
+    const rows = Math.ceil(this.tiles.length / this.columns);
+    const first = (start, count) => Math.min(count - 1, Math.max(0, Math.floor(start / this.side)));
+    const last = (end, count) => Math.min(count - 1, Math.max(0, Math.floor((end - 1) / this.side)));
+    for (let row = first(y, rows); row <= last(y + height, rows); row += 1) {
+      for (let column = first(x, this.columns); column <= last(x + width, this.columns);
+        column += 1) {
+        this.putInto(this.tiles[row * this.columns + column], image, x, y, width, height);
+      }
     }
+  },
+  putInto(tile, image, x, y, width, height) {
+    const left = Math.max(x, tile.x);
+    const top = Math.max(y, tile.y);
+    const right = Math.min(x + width, tile.x + tile.width);
+    const bottom = Math.min(y + height, tile.y + tile.height);
+    if (left >= right || top >= bottom) return;
+    tile.ctx.putImageData(image, x - tile.x, y - tile.y, left - x, top - y, right - left,
+      bottom - top);
+    if (tile.shown) this.changed.add(tile);
   },
   // After the rectangles of a frame: a bitmap tile that changed hands its drawing over, and
   // draws it back, since handing over leaves the drawing canvas blank (a copy in the canvas's
@@ -142,7 +156,7 @@ const surface = {
     const whole = document.createElement('canvas');
     whole.width = this.width;
     whole.height = this.height;
-    const ctx = whole.getContext('2d', { alpha: false, willReadFrequently: true });
+    const ctx = whole.getContext('2d', this.options);
     ctx.fillStyle = this.background;
     ctx.fillRect(0, 0, this.width, this.height);
     for (const tile of this.tiles) ctx.drawImage(tile.canvas, tile.x, tile.y);
