@@ -68,9 +68,8 @@ void PixelSurface::Resize(int cssWidth, int cssHeight, double devicePixelRatio) 
               devicePixelRatio > 0.0 ? devicePixelRatio : 1.0);
     const PixelRect bounds = mapping().DeviceBounds();
     const auto count = static_cast<std::size_t>(bounds.area());
-    tileSide_ = kFillTile;
-    tilesAcross_ = (bounds.width() + tileSide_ - 1) / tileSide_;
-    const int tilesDown = (bounds.height() + tileSide_ - 1) / tileSide_;
+    tilesAcross_ = (bounds.width() + kFillTile - 1) / kFillTile;
+    const int tilesDown = (bounds.height() + kFillTile - 1) / kFillTile;
     for (Buffer* picture : {&persistent_, &visible_}) {
         picture->width = bounds.width();
         picture->height = bounds.height();
@@ -130,17 +129,17 @@ void PixelSurface::MakeReady(Buffer& buffer, const PixelRect& rect) {
     if (area.isEmpty()) {
         return;
     }
-    for (int ty = area.top / tileSide_; ty <= (area.bottom - 1) / tileSide_; ++ty) {
-        for (int tx = area.left / tileSide_; tx <= (area.right - 1) / tileSide_; ++tx) {
+    for (int ty = area.top / kFillTile; ty <= (area.bottom - 1) / kFillTile; ++ty) {
+        for (int tx = area.left / kFillTile; tx <= (area.right - 1) / kFillTile; ++tx) {
             const auto index = static_cast<std::size_t>(ty) * tilesAcross_ + tx;
             if (buffer.filled[index]) {
                 continue;
             }
             buffer.filled[index] = true;
-            const int left = tx * tileSide_;
-            const int top = ty * tileSide_;
-            const auto width = static_cast<std::size_t>(std::min(tileSide_, buffer.width - left));
-            const int bottom = std::min(top + tileSide_, buffer.height);
+            const int left = tx * kFillTile;
+            const int top = ty * kFillTile;
+            const auto width = static_cast<std::size_t>(std::min(kFillTile, buffer.width - left));
+            const int bottom = std::min(top + kFillTile, buffer.height);
             std::uint32_t* first =
                 buffer.pixels.get() + static_cast<std::size_t>(top) * buffer.width + left;
             std::fill_n(first, width, buffer.fill);

@@ -85,8 +85,7 @@ class PixelSurface final : public DeferredSurface {
     bool onPage_;
     Buffer persistent_;
     Buffer visible_;
-    // Of the memory's filling.
-    int tileSide_ = 1;
+    // The squares of kFillTile across a picture, by which its memory is filled.
     int tilesAcross_ = 0;
     std::vector<std::uint32_t> staging_;
     std::map<TextKey, TextMeasurement> measurements_;
