@@ -362,8 +362,11 @@ test('Ctrl+= zooms the page from 75 % to 300 %, kept between visits; Ctrl+0 is 1
       assert.deepEqual(await unpressable(page), []);
       // The change of size reset the lesson; the picture at the scaled ratio fills the page.
       assert.equal((await state(page)).mode, 'setup');
-      assert.deepEqual(await page.$eval('#picture', (c) => [c.width, c.height]),
-        [3840, 2160].map((v) => Math.ceil(Math.floor(v / zoom) * zoom)));
+      // (read as shown: a large picture is shown in tiles, and #picture is then one pixel)
+      assert.deepEqual(await page.evaluate(() => {
+        const shown = window.korvanto.shownPicture();
+        return [shown.width, shown.height];
+      }), [3840, 2160].map((v) => Math.ceil(Math.floor(v / zoom) * zoom)));
       // A drag of A follows the pointer at this zoom.
       const s = await state(page);
       const toPixel = (x, y) => ({

@@ -15,6 +15,7 @@ const surface = {
   tiles: [],
   width: 0,
   height: 0,
+  ratio: 1,  // device pixels a CSS pixel
   background: '#ffffff',
   side: Infinity,  // a tile's side in device pixels; the tiles are rows of `columns`, left to right
   columns: 1,
@@ -34,10 +35,15 @@ const surface = {
     this.bitmaps = Boolean(navigator.userAgentData) && typeof OffscreenCanvas === 'function' &&
       typeof OffscreenCanvas.prototype.transferToImageBitmap === 'function' &&
       typeof ImageBitmapRenderingContext === 'function';
+    // From about two million device pixels, tiles cost less in Blink and Gecko than the whole
+    // copy (a roll frame, 1920 x 1080 at ratio 2: Chromium 5.8 against 6.6 ms, Firefox 5.1
+    // against 7.4; 1366 x 768 at ratio 2, Chromium 3.4 against 4.6); below, the same or a little
+    // more (829 x 412: 1.44 against 1.35 ms). WebKit's frames took longer in tiles (20.9 against
+    // 17.5 ms at 1920 x 1080), so there only a picture too large for one canvas is tiled.
+    const gecko = 'mozInnerScreenX' in window;
+    this.tiledFrom = this.bitmaps || gecko ? 1 << 21 : 1 << 23;
   },
-  // Past this many device pixels the picture is tiled; below, the whole copy costs less than
-  // handing over the tiles a frame changes (829 x 412 at ratio 1: 1.9 ms a frame for one canvas,
-  // 2.4 ms for tiles; even at 1920 x 1080 at ratio 2, 8.9 ms and 9.5 ms).
+  // Past this many device pixels the picture is tiled.
   tiledFrom: 1 << 23,
   // A tile's side in device pixels, so that tiles meet on whole CSS pixels; one tile where the
   // ratio allows none.
@@ -48,7 +54,9 @@ const surface = {
     }
     return Infinity;
   },
-  // The tiles show `background` (0xRRGGBB) until pixels come: the lesson puts only what it draws.
+  // The page shows `background` (0xRRGGBB) until pixels come: the lesson puts only what it
+  // draws, and a tile is made when pixels first reach it. Returns the side of the squares that
+  // `show` reads whole from the lesson's picture, 0 where it reads only what was put.
   size(width, height, cssWidth, cssHeight, background) {
     width = Math.max(1, width);
     height = Math.max(1, height);
@@ -60,15 +68,14 @@ const surface = {
       element.style.width = `${cssWidth}px`;
       element.style.height = `${cssHeight}px`;
     }
-    const ratio = cssWidth > 0 ? width / cssWidth : 1;
-    const side = width * height > this.tiledFrom ? this.tileSide(ratio) : Infinity;
+    this.ratio = cssWidth > 0 ? width / cssWidth : 1;
+    const side = width * height > this.tiledFrom ? this.tileSide(this.ratio) : Infinity;
     // Over tiles, #picture is one transparent pixel: a canvas keeps its context once it has one,
     // and a canvas of the picture's size would be copied each frame over them.
     this.canvas.width = side === Infinity ? width : 1;
     this.canvas.height = side === Infinity ? height : 1;
     this.layer.replaceChildren();
     this.layer.hidden = side === Infinity;
-    this.tiles = [];
     this.changed.clear();
     this.side = side;
     this.columns = side === Infinity ? 1 : Math.ceil(width / side);
@@ -78,46 +85,59 @@ const surface = {
       this.own = this.own ||
         this.canvas.getContext('2d', { ...this.options, alpha: true });
       this.canvas.style.background = this.background;
-      this.tiles.push({ x: 0, y: 0, width, height, canvas: this.canvas, ctx: this.own });
-      return;
+      this.tiles = [{ x: 0, y: 0, width, height, canvas: this.canvas, ctx: this.own }];
+      return 0;
     }
     this.canvas.style.background = '';
-    for (let y = 0; y < height; y += side) {
-      for (let x = 0; x < width; x += side) {
-        this.tiles.push(this.tile(x, y, Math.min(side, width - x), Math.min(side, height - y),
-          ratio));
-      }
-    }
+    this.tiles = new Array(this.columns * Math.ceil(height / side)).fill(null);
+    return this.bitmaps ? side : 0;
   },
   // The canvases only ever take pixels: a canvas in main memory takes them as a copy. A canvas on
   // the GPU (WebKit's default) makes each put an upload and a flush, 0.5 ms and more a call.
   options: { alpha: false, willReadFrequently: true },
-  filled(tile) {
-    tile.ctx.fillStyle = this.background;
-    tile.ctx.fillRect(0, 0, tile.width, tile.height);
-    return tile;
-  },
-  tile(x, y, width, height, ratio) {
+  // The tile at `index` of the grid, made when first needed: every tile is a layer that the
+  // browser composites each frame, so none is made where nothing is drawn.
+  tile(index) {
+    if (this.tiles[index]) return this.tiles[index];
+    const side = this.side;
+    const x = (index % this.columns) * side;
+    const y = Math.floor(index / this.columns) * side;
+    const width = Math.min(side, this.width - x);
+    const height = Math.min(side, this.height - y);
     const canvas = document.createElement('canvas');
     canvas.width = width;
     canvas.height = height;
-    canvas.style.left = `${x / ratio}px`;
-    canvas.style.top = `${y / ratio}px`;
-    canvas.style.width = `${width / ratio}px`;
-    canvas.style.height = `${height / ratio}px`;
+    canvas.style.left = `${x / this.ratio}px`;
+    canvas.style.top = `${y / this.ratio}px`;
+    canvas.style.width = `${width / this.ratio}px`;
+    canvas.style.height = `${height / this.ratio}px`;
     this.layer.appendChild(canvas);
     const tile = { x, y, width, height, canvas };
     if (this.bitmaps) {
+      // Filled whole from the lesson's picture each time it changes.
       tile.shown = canvas.getContext('bitmaprenderer');
       tile.ctx = new OffscreenCanvas(width, height).getContext('2d', this.options);
     } else {
       tile.ctx = canvas.getContext('2d', this.options);
+      tile.ctx.fillStyle = this.background;
+      tile.ctx.fillRect(0, 0, width, height);
     }
-    return this.filled(tile);
+    this.tiles[index] = tile;
+    return tile;
   },
-  put(heap, rgba, x, y, width, height) {
-    const image =
-      new ImageData(new Uint8ClampedArray(heap.buffer, rgba, width * height * 4), width, height);
+  // Rows `top` to `top + rows` of the lesson's picture (`picture`, `width` pixels a row, bytes
+  // R, G, B, A in `heap`), as an image over the module's memory: nothing is copied to make it.
+  rows(heap, picture, top, rows) {
+    const start = picture + top * this.width * 4;
+    return new ImageData(new Uint8ClampedArray(heap.buffer, start, this.width * rows * 4),
+      this.width, rows);
+  },
+  // The rectangle of the lesson's picture that changed, in device pixels.
+  put(heap, picture, x, y, width, height) {
+    if (this.side === Infinity) {
+      this.own.putImageData(this.rows(heap, picture, y, height), 0, y, x, 0, width, height);
+      return;
+    }
     // Only the tiles the rectangle lies on, found from the grid.
     const rows = Math.ceil(this.tiles.length / this.columns);
     const first = (start, count) => Math.min(count - 1, Math.max(0, Math.floor(start / this.side)));
@@ -125,29 +145,30 @@ const surface = {
     for (let row = first(y, rows); row <= last(y + height, rows); row += 1) {
       for (let column = first(x, this.columns); column <= last(x + width, this.columns);
         column += 1) {
-        this.putInto(this.tiles[row * this.columns + column], image, x, y, width, height);
+        const tile = this.tile(row * this.columns + column);
+        if (tile.shown) {
+          this.changed.add(tile);
+          continue;
+        }
+        const left = Math.max(x, tile.x);
+        const top = Math.max(y, tile.y);
+        const right = Math.min(x + width, tile.x + tile.width);
+        const bottom = Math.min(y + height, tile.y + tile.height);
+        tile.ctx.putImageData(this.rows(heap, picture, top, bottom - top), -tile.x, top - tile.y,
+          left, 0, right - left, bottom - top);
       }
     }
   },
-  putInto(tile, image, x, y, width, height) {
-    const left = Math.max(x, tile.x);
-    const top = Math.max(y, tile.y);
-    const right = Math.min(x + width, tile.x + tile.width);
-    const bottom = Math.min(y + height, tile.y + tile.height);
-    if (left >= right || top >= bottom) return;
-    tile.ctx.putImageData(image, x - tile.x, y - tile.y, left - x, top - y, right - left,
-      bottom - top);
-    if (tile.shown) this.changed.add(tile);
-  },
-  // After the rectangles of a frame: a bitmap tile that changed hands its drawing over, and
-  // draws it back, since handing over leaves the drawing canvas blank (a copy in the canvas's
-  // own format, where putting the whole tile again converts every pixel).
-  show() {
+  // After the rectangles of a frame: a bitmap tile that changed takes its whole square from the
+  // lesson's picture and hands it over. Handing over leaves the drawing canvas blank; putting
+  // the whole square again costs about what drawing the handed-over bitmap back would, and
+  // spares putting each rectangle first.
+  show(heap, picture) {
     if (!this.changed.size) return;
     for (const tile of this.changed) {
-      const bitmap = tile.ctx.canvas.transferToImageBitmap();
-      tile.ctx.drawImage(bitmap, 0, 0);
-      tile.shown.transferFromImageBitmap(bitmap);
+      tile.ctx.putImageData(this.rows(heap, picture, tile.y, tile.height), -tile.x, 0, tile.x, 0,
+        tile.width, tile.height);
+      tile.shown.transferFromImageBitmap(tile.ctx.canvas.transferToImageBitmap());
     }
     this.changed.clear();
   },
@@ -159,7 +180,9 @@ const surface = {
     const ctx = whole.getContext('2d', this.options);
     ctx.fillStyle = this.background;
     ctx.fillRect(0, 0, this.width, this.height);
-    for (const tile of this.tiles) ctx.drawImage(tile.canvas, tile.x, tile.y);
+    for (const tile of this.tiles) {
+      if (tile) ctx.drawImage(tile.canvas, tile.x, tile.y);
+    }
     return whole;
   },
 

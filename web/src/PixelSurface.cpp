@@ -17,13 +17,17 @@ namespace {
 
 // The bodies are JavaScript.
 // clang-format off
-// The page shows the new picture in `background` (0xRRGGBB) until pixels are put.
-EM_JS(void, js_picture_size, (int width, int height, int cssWidth, int cssHeight, int background),
-      { Module.page.surface.size(width, height, cssWidth, cssHeight, background); });
-EM_JS(void, js_put_pixels, (const std::uint8_t* rgba, int x, int y, int width, int height),
-      { Module.page.surface.put(HEAPU8, rgba, x, y, width, height); });
+// The page shows the new picture in `background` (0xRRGGBB) until pixels are put. Returns the
+// side of the squares of the picture that the page reads whole when a pixel of them changed, 0
+// if it reads only the rectangles put.
+EM_JS(int, js_picture_size, (int width, int height, int cssWidth, int cssHeight, int background),
+      { return Module.page.surface.size(width, height, cssWidth, cssHeight, background); });
+// A changed rectangle of `picture` (the whole visible picture, bytes R, G, B, A, row by row).
+EM_JS(void, js_put_pixels, (const std::uint32_t* picture, int x, int y, int width, int height),
+      { Module.page.surface.put(HEAPU8, picture, x, y, width, height); });
 // After the last rectangle of a frame.
-EM_JS(void, js_show_pixels, (), { Module.page.surface.show(); });
+EM_JS(void, js_show_pixels, (const std::uint32_t* picture),
+      { Module.page.surface.show(HEAPU8, picture); });
 // Writes ascent, line height and the ink's left, top, right, bottom about the baseline origin,
 // in logical pixels, to `out`.
 EM_JS(void, js_measure_text, (const char* font, const char* text, int* out),
@@ -38,11 +42,14 @@ EM_JS(void, js_text_mask, (const char* font, double px, const char* text, double
 
 // The size of a text printed before any size was set.
 constexpr double kDefaultFontPoints = 9.0;
-// The most pixels gathered for the canvas at a time (1 MiB of staging).
-constexpr int kStagingPixels = 1 << 18;
-
 // The side of the squares in which a new picture's memory is filled, in device pixels.
 constexpr int kFillTile = 256;
+
+// The squares of `side` pixels, from the picture's corner, that `rect` touches (non-empty rect).
+korvanto::PixelRect AlignedOut(const korvanto::PixelRect& rect, int side) {
+    return {rect.left / side * side, rect.top / side * side, (rect.right + side - 1) / side * side,
+            (rect.bottom + side - 1) / side * side};
+}
 
 // A font size in points as CSS pixels; 0 points is the default size.
 double CssPixelsOf(double points) {
@@ -90,8 +97,8 @@ void PixelSurface::Resize(int cssWidth, int cssHeight, double devicePixelRatio) 
         return;
     }
     const Color fill = background();
-    js_picture_size(bounds.width(), bounds.height(), mapping().logicalWidth(),
-                    mapping().logicalHeight(), fill.r << 16 | fill.g << 8 | fill.b);
+    readWhole_ = js_picture_size(bounds.width(), bounds.height(), mapping().logicalWidth(),
+                                 mapping().logicalHeight(), fill.r << 16 | fill.g << 8 | fill.b);
     // The page shows the background by itself: only what is drawn goes to it.
     (void)TakeDeviceDamage();
 }
@@ -162,32 +169,12 @@ void PixelSurface::Present() {
         if (rect.isEmpty()) {
             continue;
         }
-        // A new background is damage where nothing was drawn yet.
-        MakeReady(visible_, rect);
-        // The picture is in the canvas's byte order already: whole rows go as they lie; a part
-        // of a row is gathered first, in bands, so that a large rectangle of a 4K picture needs
-        // no third picture's worth of staging.
-        const std::uint32_t* rows = visible_.pixels.get();
-        if (rect.width() == visible_.width) {
-            js_put_pixels(reinterpret_cast<const std::uint8_t*>(
-                              rows + static_cast<std::size_t>(rect.top) * visible_.width),
-                          rect.left, rect.top, rect.width(), rect.height());
-            continue;
-        }
-        const int bandRows = std::max(1, kStagingPixels / rect.width());
-        for (int top = rect.top; top < rect.bottom; top += bandRows) {
-            const int bottom = std::min(rect.bottom, top + bandRows);
-            staging_.resize(static_cast<std::size_t>(rect.width()) * (bottom - top));
-            for (int y = top; y < bottom; ++y) {
-                std::memcpy(staging_.data() + static_cast<std::size_t>(y - top) * rect.width(),
-                            rows + static_cast<std::size_t>(y) * visible_.width + rect.left,
-                            static_cast<std::size_t>(rect.width()) * sizeof(std::uint32_t));
-            }
-            js_put_pixels(reinterpret_cast<const std::uint8_t*>(staging_.data()), rect.left, top,
-                          rect.width(), bottom - top);
-        }
+        // A new background is damage where nothing was drawn yet, and the page may read all of
+        // the squares that the rectangle touches.
+        MakeReady(visible_, readWhole_ > 0 ? AlignedOut(rect, readWhole_) : rect);
+        js_put_pixels(visible_.pixels.get(), rect.left, rect.top, rect.width(), rect.height());
     }
-    js_show_pixels();
+    js_show_pixels(visible_.pixels.get());
 }
 
 TextMeasurement PixelSurface::MeasureText(const std::string& text) {

@@ -87,7 +87,8 @@ class PixelSurface final : public DeferredSurface {
     Buffer visible_;
     // The squares of kFillTile across a picture, by which its memory is filled.
     int tilesAcross_ = 0;
-    std::vector<std::uint32_t> staging_;
+    // The side of the squares that the page reads whole, 0 if none.
+    int readWhole_ = 0;
     std::map<TextKey, TextMeasurement> measurements_;
     std::map<TextKey, Mask> masks_;
 };
