@@ -304,8 +304,12 @@ test('keyboard: the tab order and the accessible names of the decided mode', {},
 
 test('the picture is drawn at the device pixel ratio', { needs: ['deviceScale'] }, async (t) => {
   const page = await openPage(t, { deviceScaleFactor: 2 });
-  assert.deepEqual(await page.$eval('#picture', (c) => [c.width, c.height, c.style.width]),
-    [1658, 824, '829px']);
+  // (its size as shown: from a million device pixels the picture is shown in tiles, and
+  // #picture is then one pixel)
+  assert.deepEqual(await page.evaluate(() => {
+    const shown = window.korvanto.shownPicture();
+    return [shown.width, shown.height, document.getElementById('picture').style.width];
+  }), [1658, 824, '829px']);
   assert.deepEqual(await pixel(page, 800, 760), kGround);
   assert.deepEqual(await pixel(page, 310, 452), kBlue);  // the top of the arc, twice as far out
 });

@@ -51,7 +51,8 @@ export function recordLesson(evaluate, presetIndex = 3, trails = [0, 1, 2, 3], s
     return {
       initial, decided, frames, puts,
       picture: { left: picture.left, top: picture.top, width: picture.width, height: picture.height },
-      device: [canvas.width, canvas.height],
+      // as the surface holds it: over tiles #picture is one pixel
+      device: [surface.width, surface.height],
     };
   }, presetIndex, trails, steps);
 }

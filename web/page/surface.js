@@ -35,13 +35,14 @@ const surface = {
     this.bitmaps = Boolean(navigator.userAgentData) && typeof OffscreenCanvas === 'function' &&
       typeof OffscreenCanvas.prototype.transferToImageBitmap === 'function' &&
       typeof ImageBitmapRenderingContext === 'function';
-    // From about two million device pixels, tiles cost less in Blink and Gecko than the whole
-    // copy (a roll frame, 1920 x 1080 at ratio 2: Chromium 5.8 against 6.6 ms, Firefox 5.1
-    // against 7.4; 1366 x 768 at ratio 2, Chromium 3.4 against 4.6); below, the same or a little
-    // more (829 x 412: 1.44 against 1.35 ms). WebKit's frames took longer in tiles (20.9 against
-    // 17.5 ms at 1920 x 1080), so there only a picture too large for one canvas is tiled.
+    // From about a million device pixels, tiles cost less in Blink and Gecko than the whole
+    // copy (ms a roll frame, one canvas against tiles: 1366 x 768, Chromium 2.32 and 2.02,
+    // Firefox 3.21 and 2.98; 1920 x 1080 at ratio 2, Chromium 6.6 and 4.8, Firefox 7.4 and 5.1);
+    // below, handing tiles over costs more (829 x 412, Chromium 1.72 and 2.00). WebKit's frames
+    // took longer in tiles (20.9 against 17.5 ms at 1920 x 1080), so there only a picture too
+    // large for one canvas is tiled.
     const gecko = 'mozInnerScreenX' in window;
-    this.tiledFrom = this.bitmaps || gecko ? 1 << 21 : 1 << 23;
+    this.tiledFrom = this.bitmaps || gecko ? 1 << 20 : 1 << 23;
   },
   // Past this many device pixels the picture is tiled.
   tiledFrom: 1 << 23,
@@ -63,6 +64,9 @@ const surface = {
     this.width = width;
     this.height = height;
     this.background = `#${background.toString(16).padStart(6, '0')}`;
+    // A pixel of it as the lesson's picture holds it: bytes R, G, B, A, read as one word.
+    this.backgroundWord = (0xff000000 | (background & 0xff) << 16 | (background & 0xff00) |
+      (background >> 16 & 0xff)) >>> 0;
     this.layer.style.background = this.background;
     for (const element of [this.canvas, this.layer]) {
       element.style.width = `${cssWidth}px`;
@@ -95,8 +99,9 @@ const surface = {
   // The canvases only ever take pixels: a canvas in main memory takes them as a copy. A canvas on
   // the GPU (WebKit's default) makes each put an upload and a flush, 0.5 ms and more a call.
   options: { alpha: false, willReadFrequently: true },
-  // The tile at `index` of the grid, made when first needed: every tile is a layer that the
-  // browser composites each frame, so none is made where nothing is drawn.
+  // The tile at `index` of the grid, made when a pixel other than the background first comes to
+  // it: every tile is a layer that the browser composites each frame, so none is made where the
+  // page's background shows all there is (the sky above the figure, after a redraw of it all).
   tile(index) {
     if (this.tiles[index]) return this.tiles[index];
     const side = this.side;
@@ -145,19 +150,33 @@ const surface = {
     for (let row = first(y, rows); row <= last(y + height, rows); row += 1) {
       for (let column = first(x, this.columns); column <= last(x + width, this.columns);
         column += 1) {
-        const tile = this.tile(row * this.columns + column);
+        const index = row * this.columns + column;
+        const left = Math.max(x, column * this.side);
+        const top = Math.max(y, row * this.side);
+        const right = Math.min(x + width, (column + 1) * this.side, this.width);
+        const bottom = Math.min(y + height, (row + 1) * this.side, this.height);
+        if (left >= right || top >= bottom) continue;
+        if (!this.tiles[index] && this.plain(heap, picture, left, top, right, bottom)) continue;
+        const tile = this.tile(index);
         if (tile.shown) {
           this.changed.add(tile);
           continue;
         }
-        const left = Math.max(x, tile.x);
-        const top = Math.max(y, tile.y);
-        const right = Math.min(x + width, tile.x + tile.width);
-        const bottom = Math.min(y + height, tile.y + tile.height);
         tile.ctx.putImageData(this.rows(heap, picture, top, bottom - top), -tile.x, top - tile.y,
           left, 0, right - left, bottom - top);
       }
     }
+  },
+  // Whether the rectangle of the lesson's picture holds nothing but the background.
+  plain(heap, picture, left, top, right, bottom) {
+    const words = new Uint32Array(heap.buffer, picture, this.width * this.height);
+    const background = this.backgroundWord;
+    for (let y = top; y < bottom; y += 1) {
+      for (let i = y * this.width + left, end = y * this.width + right; i < end; i += 1) {
+        if (words[i] !== background) return false;
+      }
+    }
+    return true;
   },
   // After the rectangles of a frame: a bitmap tile that changed takes its whole square from the
   // lesson's picture and hands it over. Handing over leaves the drawing canvas blank; putting
