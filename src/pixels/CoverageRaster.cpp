@@ -44,6 +44,14 @@ inline void Cover(std::uint32_t& pixel, Color color, double amount) {
         OpaqueWord(mix(color.r, Red(pixel)), mix(color.g, Green(pixel)), mix(color.b, Blue(pixel)));
 }
 
+// The squared length within which Cover() surely gets a coverage of 1 or more from `reach`
+// minus the length, with room to spare for the rounding of the squared length and of that
+// difference; -1 when no length is short enough.
+double SquaredFullCoverLength(double reach) {
+    const double full = reach - 1.0;
+    return full > 0.0 ? full * full * (1.0 - 1e-9) : -1.0;
+}
+
 // x * a / 255, rounded as Qt's raster engine rounds it.
 constexpr int MultiplyBy255ths(int x, int a) {
     const int t = x * a;
@@ -173,6 +181,8 @@ void FillDisc(const PixelView& image, PixelPoint centre, double radius, Color co
     clip = clip.Intersected(image.Bounds());
     color = InChannelOrder(color, image.order);
     const double reach = radius + 0.5;
+    const double full = SquaredFullCoverLength(reach);
+    const std::uint32_t solid = OpaqueWord(color.r, color.g, color.b);
     const RowRange rows = Rows(centre.y - reach, centre.y + reach, clip);
     for (int y = rows.first; y <= rows.last; ++y) {
         const double cy = y + 0.5;
@@ -185,7 +195,12 @@ void FillDisc(const PixelView& image, PixelPoint centre, double radius, Color co
         const RowRange columns = Columns(from, to, clip);
         for (int x = columns.first; x <= columns.last; ++x) {
             const double dx = x + 0.5 - centre.x;
-            Cover(row[x], color, reach - std::sqrt(dx * dx + dy * dy));
+            const double squared = dx * dx + dy * dy;
+            if (squared <= full) {
+                row[x] = solid;
+                continue;
+            }
+            Cover(row[x], color, reach - std::sqrt(squared));
         }
     }
 }
@@ -204,6 +219,8 @@ void StrokeSegment(const PixelView& image, PixelPoint p, PixelPoint q, double wi
     color = InChannelOrder(color, image.order);
     const double ux = dx / length;  // along the segment
     const double uy = dy0 / length;
+    const double full = SquaredFullCoverLength(reach);
+    const std::uint32_t solid = OpaqueWord(color.r, color.g, color.b);
     const RowRange rows = Rows(std::min(p.y, q.y) - reach, std::max(p.y, q.y) + reach, clip);
     for (int y = rows.first; y <= rows.last; ++y) {
         const double cy = y + 0.5;
@@ -240,7 +257,12 @@ void StrokeSegment(const PixelView& image, PixelPoint p, PixelPoint q, double wi
             const double t = std::clamp(px * ux + dy * uy, 0.0, length);
             const double ex = px - t * ux;
             const double ey = dy - t * uy;
-            Cover(row[x], color, reach - std::sqrt(ex * ex + ey * ey));
+            const double squared = ex * ex + ey * ey;
+            if (squared <= full) {
+                row[x] = solid;
+                continue;
+            }
+            Cover(row[x], color, reach - std::sqrt(squared));
         }
     }
 }
@@ -289,6 +311,13 @@ void StrokeArc(const PixelView& image, PixelPoint centre, double radius, double 
 
     const auto ringCoverage = [&](double length) { return reach - std::abs(length - radius); };
     const double scale = radius + reach;
+    // Squared lengths from the centre whose pixels are surely covered in full, with room to
+    // spare for rounding; none unless the ring's hole is wide beside its fully covered band.
+    const double band = reach - 1.0;
+    const bool fullBand = band > 0.0 && radius > 2.0 * band;
+    const double fullFrom = fullBand ? (radius - band) * (radius - band) * (1.0 + 1e-9) : 1.0;
+    const double fullTo = fullBand ? (radius + band) * (radius + band) * (1.0 - 1e-9) : 0.0;
+    const std::uint32_t solid = OpaqueWord(color.r, color.g, color.b);
 
     const RowRange rows = Rows(centre.y - outer, centre.y + outer, clip);
     for (int y = rows.first; y <= rows.last; ++y) {
@@ -307,7 +336,12 @@ void StrokeArc(const PixelView& image, PixelPoint centre, double radius, double 
                 const PixelPoint px{x + 0.5, cy};
                 const PixelPoint v{px.x - centre.x, centre.y - px.y};
                 if (withinSpan(v)) {
-                    Cover(row[x], color, CoverageByLength(v.x, v.y, scale, ringCoverage));
+                    const double squared = v.x * v.x + v.y * v.y;
+                    if (squared >= fullFrom && squared <= fullTo) {
+                        row[x] = solid;
+                    } else {
+                        Cover(row[x], color, CoverageByLength(v.x, v.y, scale, ringCoverage));
+                    }
                     continue;
                 }
                 // Outside the span the nearer cap's centre decides.
