@@ -13,8 +13,8 @@ constexpr int kSixtyDegrees = 3;  // 中心角60°
 
 }  // namespace
 
-FrameRig::FrameRig(QSize size, bool allTrails)
-    : lesson(size, 1.0, RasterSurface::Redraw::Changes, kSixtyDegrees, allTrails) {
+FrameRig::FrameRig(QSize size, bool allTrails, double devicePixelRatio)
+    : lesson(size, devicePixelRatio, RasterSurface::Redraw::Changes, kSixtyDegrees, allTrails) {
     lesson.controls.onPresent = [this](bool) { Present(); };
     Render(0);
 }

@@ -10,10 +10,11 @@
 
 namespace korvanto::bench {
 
-// A raster surface of the given size set up as the program leaves it once the 60-degree preset
-// is decided (ground and start figure in the persistent layer), through the tests' fixture.
+// A raster surface of the given size (logical pixels, at the device pixel ratio) set up as the
+// program leaves it once the 60-degree preset is decided (ground and start figure in the
+// persistent layer), through the tests' fixture.
 struct FrameRig {
-    FrameRig(QSize size, bool allTrails);
+    FrameRig(QSize size, bool allTrails, double devicePixelRatio = 1.0);
 
     // Renders `step` as the step bar's change handler does, and takes the picture as the
     // window presents it.

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Korvanto developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Frame costs on the raster surface alone, at the design size and at 4K.
+// Frame costs on the raster surface alone, at the design size, at 4K, and at 1920 x 1080 at
+// device pixel ratio 2 (a projector's or a tablet's picture of 4K device pixels).
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -23,6 +24,15 @@ constexpr int kLastStep = 360;
 
 QSize SizeOf(const benchmark::State& state) {
     return QSize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+}
+
+int RatioOf(const benchmark::State& state) {
+    return static_cast<int>(state.range(2));
+}
+
+// The floor is a copy of the picture's device pixels.
+QSize DeviceSizeOf(const benchmark::State& state) {
+    return SizeOf(state) * RatioOf(state);
 }
 
 double Seconds(Clock::duration d) {
@@ -89,10 +99,10 @@ void BM_ClearAfterHeaviestFrame(benchmark::State& state) {
 // The 60-degree preset at step 300 with all four trail boxes, clear plus drawing plus bringing
 // the picture up to date, after `previous`; only step 300 is timed.
 void HeaviestFrameAfter(benchmark::State& state, int previous) {
-    const QSize size = SizeOf(state);
-    FrameRig rig(size, true);
+    FrameRig rig(SizeOf(state), true, RatioOf(state));
     TimeAfter(
-        state, size, [&] { rig.Render(previous); }, [&] { rig.Render(kHeaviestStep); });
+        state, DeviceSizeOf(state), [&] { rig.Render(previous); },
+        [&] { rig.Render(kHeaviestStep); });
 }
 
 // As in a roll: after step 299.
@@ -107,8 +117,8 @@ void BM_HeaviestFrameAfterJump(benchmark::State& state) {
 
 // Steps 0 to 360 in order, as a roll renders them; reported per frame.
 void AverageFrame(benchmark::State& state, bool allTrails) {
-    const QSize size = SizeOf(state);
-    FrameRig rig(size, allTrails);
+    const QSize size = DeviceSizeOf(state);
+    FrameRig rig(SizeOf(state), allTrails, RatioOf(state));
     const auto start = Clock::now();
     for (auto _ : state) {
         for (int step = 0; step <= kLastStep; ++step) {
@@ -129,10 +139,16 @@ void BM_AverageFrameNoTrails(benchmark::State& state) {
 }
 
 void BothSizes(benchmark::internal::Benchmark* b) {
-    b->ArgNames({"w", "h"});
-    b->Args({kDesignSize.width(), kDesignSize.height()});
-    b->Args({k4kSize.width(), k4kSize.height()});
+    b->ArgNames({"w", "h", "r"});
+    b->Args({kDesignSize.width(), kDesignSize.height(), 1});
+    b->Args({k4kSize.width(), k4kSize.height(), 1});
     b->Unit(benchmark::kMicrosecond);
+}
+
+// As BothSizes, and 4K's device pixels at ratio 2.
+void AllScreens(benchmark::internal::Benchmark* b) {
+    BothSizes(b);
+    b->Args({k4kSize.width() / 2, k4kSize.height() / 2, 2});
 }
 
 }  // namespace
@@ -141,9 +157,9 @@ void BothSizes(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_Floor)->Apply(BothSizes);
 BENCHMARK(BM_ClearUntouched)->Apply(BothSizes);
 BENCHMARK(BM_ClearAfterHeaviestFrame)->Apply(BothSizes)->UseManualTime();
-BENCHMARK(BM_HeaviestFrame)->Apply(BothSizes)->UseManualTime();
-BENCHMARK(BM_HeaviestFrameAfterJump)->Apply(BothSizes)->UseManualTime();
-BENCHMARK(BM_AverageFrameAllTrails)->Apply(BothSizes);
-BENCHMARK(BM_AverageFrameNoTrails)->Apply(BothSizes);
+BENCHMARK(BM_HeaviestFrame)->Apply(AllScreens)->UseManualTime();
+BENCHMARK(BM_HeaviestFrameAfterJump)->Apply(AllScreens)->UseManualTime();
+BENCHMARK(BM_AverageFrameAllTrails)->Apply(AllScreens);
+BENCHMARK(BM_AverageFrameNoTrails)->Apply(AllScreens);
 
 }  // namespace korvanto::bench

@@ -44,6 +44,14 @@ inline void Cover(std::uint32_t& pixel, Color color, double amount) {
         OpaqueWord(mix(color.r, Red(pixel)), mix(color.g, Green(pixel)), mix(color.b, Blue(pixel)));
 }
 
+// The squared length within which Cover() surely gets a coverage of 1 or more from `reach`
+// minus the length, with room to spare for the rounding of the squared length and of that
+// difference; -1 when no length is short enough.
+double SquaredFullCoverLength(double reach) {
+    const double full = reach - 1.0;
+    return full > 0.0 ? full * full * (1.0 - 1e-9) : -1.0;
+}
+
 // x * a / 255, rounded as Qt's raster engine rounds it.
 constexpr int MultiplyBy255ths(int x, int a) {
     const int t = x * a;
@@ -115,6 +123,42 @@ bool CrossDisc(PixelPoint c, double r, double y, double& from, double& to) {
     return true;
 }
 
+// Cover() sees only which of these a coverage falls in: none (0 or less), full (1 or more), or
+// one of the 256ths between. True when `fast` and every coverage within `error` of it fall in
+// the same one.
+bool SameCoverStep(double fast, double error) {
+    const double steps = fast * 256.0;
+    const double margin = error * 256.0;
+    if (steps <= -margin || steps >= 256.0 + margin) {
+        return true;
+    }
+    if (steps <= margin) {
+        return false;
+    }
+    // Positive and below 257 here: the cast is the floor.
+    const double fraction = steps - static_cast<int>(steps);
+    return fraction > margin && fraction < 1.0 - margin;
+}
+
+// Rounding bounds the error of sqrt(x*x + y*y) and of std::hypot(x, y) each to a few units in the
+// last place of the length; this is generously more, also for what the coverage's arithmetic
+// adds.
+constexpr double kLengthTolerance = 1e-13;
+
+// `amount(length)` with the length of (x, y) as std::hypot gives it, for a coverage that lies
+// within a length's error of `amount(sqrt(x*x + y*y))`: the square root alone where that falls
+// in the same cover step, std::hypot near a step's edge. `scale` bounds the other lengths that
+// the coverage adds to or takes from the length.
+template <typename Amount>
+double CoverageByLength(double x, double y, double scale, const Amount& amount) {
+    const double fast = std::sqrt(x * x + y * y);
+    const double coverage = amount(fast);
+    if (SameCoverStep(coverage, kLengthTolerance * (fast + scale + 1.0))) {
+        return coverage;
+    }
+    return amount(std::hypot(x, y));
+}
+
 // Narrows [from, to] to the x where lo <= a*x + b <= hi; false when nothing is left.
 bool Narrow(double a, double b, double lo, double hi, double& from, double& to) {
     if (a == 0.0) {
@@ -137,6 +181,8 @@ void FillDisc(const PixelView& image, PixelPoint centre, double radius, Color co
     clip = clip.Intersected(image.Bounds());
     color = InChannelOrder(color, image.order);
     const double reach = radius + 0.5;
+    const double full = SquaredFullCoverLength(reach);
+    const std::uint32_t solid = OpaqueWord(color.r, color.g, color.b);
     const RowRange rows = Rows(centre.y - reach, centre.y + reach, clip);
     for (int y = rows.first; y <= rows.last; ++y) {
         const double cy = y + 0.5;
@@ -149,7 +195,12 @@ void FillDisc(const PixelView& image, PixelPoint centre, double radius, Color co
         const RowRange columns = Columns(from, to, clip);
         for (int x = columns.first; x <= columns.last; ++x) {
             const double dx = x + 0.5 - centre.x;
-            Cover(row[x], color, reach - std::sqrt(dx * dx + dy * dy));
+            const double squared = dx * dx + dy * dy;
+            if (squared <= full) {
+                row[x] = solid;
+                continue;
+            }
+            Cover(row[x], color, reach - std::sqrt(squared));
         }
     }
 }
@@ -168,6 +219,8 @@ void StrokeSegment(const PixelView& image, PixelPoint p, PixelPoint q, double wi
     color = InChannelOrder(color, image.order);
     const double ux = dx / length;  // along the segment
     const double uy = dy0 / length;
+    const double full = SquaredFullCoverLength(reach);
+    const std::uint32_t solid = OpaqueWord(color.r, color.g, color.b);
     const RowRange rows = Rows(std::min(p.y, q.y) - reach, std::max(p.y, q.y) + reach, clip);
     for (int y = rows.first; y <= rows.last; ++y) {
         const double cy = y + 0.5;
@@ -204,7 +257,12 @@ void StrokeSegment(const PixelView& image, PixelPoint p, PixelPoint q, double wi
             const double t = std::clamp(px * ux + dy * uy, 0.0, length);
             const double ex = px - t * ux;
             const double ey = dy - t * uy;
-            Cover(row[x], color, reach - std::sqrt(ex * ex + ey * ey));
+            const double squared = ex * ex + ey * ey;
+            if (squared <= full) {
+                row[x] = solid;
+                continue;
+            }
+            Cover(row[x], color, reach - std::sqrt(squared));
         }
     }
 }
@@ -251,6 +309,16 @@ void StrokeArc(const PixelView& image, PixelPoint centre, double radius, double 
                     : cross(s, v) >= 0.0 && cross(v, e) >= 0.0;
     };
 
+    const auto ringCoverage = [&](double length) { return reach - std::abs(length - radius); };
+    const double scale = radius + reach;
+    // Squared lengths from the centre whose pixels are surely covered in full, with room to
+    // spare for rounding; none unless the ring's hole is wide beside its fully covered band.
+    const double band = reach - 1.0;
+    const bool fullBand = band > 0.0 && radius > 2.0 * band;
+    const double fullFrom = fullBand ? (radius - band) * (radius - band) * (1.0 + 1e-9) : 1.0;
+    const double fullTo = fullBand ? (radius + band) * (radius + band) * (1.0 - 1e-9) : 0.0;
+    const std::uint32_t solid = OpaqueWord(color.r, color.g, color.b);
+
     const RowRange rows = Rows(centre.y - outer, centre.y + outer, clip);
     for (int y = rows.first; y <= rows.last; ++y) {
         const double cy = y + 0.5;
@@ -267,14 +335,27 @@ void StrokeArc(const PixelView& image, PixelPoint centre, double radius, double 
             for (int x = columns.first; x <= columns.last; ++x) {
                 const PixelPoint px{x + 0.5, cy};
                 const PixelPoint v{px.x - centre.x, centre.y - px.y};
-                double distance = 0.0;
                 if (withinSpan(v)) {
-                    distance = std::abs(std::hypot(v.x, v.y) - radius);
-                } else {
-                    distance = std::min(std::hypot(px.x - capS.x, px.y - capS.y),
-                                        std::hypot(px.x - capE.x, px.y - capE.y));
+                    const double squared = v.x * v.x + v.y * v.y;
+                    if (squared >= fullFrom && squared <= fullTo) {
+                        row[x] = solid;
+                    } else {
+                        Cover(row[x], color, CoverageByLength(v.x, v.y, scale, ringCoverage));
+                    }
+                    continue;
                 }
-                Cover(row[x], color, reach - distance);
+                // Outside the span the nearer cap's centre decides.
+                const double sx = px.x - capS.x;
+                const double sy = px.y - capS.y;
+                const double ex = px.x - capE.x;
+                const double ey = px.y - capE.y;
+                const double fast = std::sqrt(std::min(sx * sx + sy * sy, ex * ex + ey * ey));
+                const double coverage = reach - fast;
+                if (SameCoverStep(coverage, kLengthTolerance * (fast + scale + 1.0))) {
+                    Cover(row[x], color, coverage);
+                } else {
+                    Cover(row[x], color, reach - std::min(std::hypot(sx, sy), std::hypot(ex, ey)));
+                }
             }
         };
         if (hole) {

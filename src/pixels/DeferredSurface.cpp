@@ -225,10 +225,21 @@ void DeferredSurface::BringUpToDate() {
         AddDamage(region);
     }
     damageDisjoint_ = firstDamage;
+    // Most calls lie away from every region: they are left out once, not once per region.
+    PixelRect reach;
     for (const PixelRect& region : regions) {
-        for (const DrawCall& call : pending_) {
-            if (call.footprint.Intersects(region)) {
-                DrawOn(Picture::Visible, call, region);
+        reach = reach.United(region);
+    }
+    nearby_.clear();
+    for (const DrawCall& call : pending_) {
+        if (call.footprint.Intersects(reach)) {
+            nearby_.push_back(&call);
+        }
+    }
+    for (const PixelRect& region : regions) {
+        for (const DrawCall* call : nearby_) {
+            if (call->footprint.Intersects(region)) {
+                DrawOn(Picture::Visible, *call, region);
             }
         }
     }

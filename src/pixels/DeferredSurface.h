@@ -127,6 +127,7 @@ class DeferredSurface : public DrawingSurface {
     bool damageDisjoint_ = false;    // `damage_` is the regions of one bringing up to date
     TileCover tiles_;                // kept for its storage
     std::vector<PixelRect> areas_;
+    std::vector<const DrawCall*> nearby_;  // of the regions redrawn; kept for its storage
 
     int penWidth_ = 1;
     bool persistentMode_ = false;

@@ -7,19 +7,6 @@
 
 namespace korvanto {
 
-bool PixelRect::Intersects(const PixelRect& other) const {
-    return !isEmpty() && !other.isEmpty() && left < other.right && other.left < right &&
-           top < other.bottom && other.top < bottom;
-}
-
-PixelRect PixelRect::Intersected(const PixelRect& other) const {
-    if (!Intersects(other)) {
-        return {};
-    }
-    return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
-            std::min(bottom, other.bottom)};
-}
-
 PixelRect PixelRect::United(const PixelRect& other) const {
     if (isEmpty()) {
         return other;

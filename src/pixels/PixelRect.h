@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <algorithm>
+
 namespace korvanto {
 
 // Whole pixels from (left, top) up to, not including, (right, bottom). Every empty rectangle
@@ -18,10 +20,19 @@ struct PixelRect {
     bool isEmpty() const { return right <= left || bottom <= top; }
     long long area() const { return isEmpty() ? 0 : static_cast<long long>(width()) * height(); }
 
-    // Shares at least one pixel with `other`.
-    bool Intersects(const PixelRect& other) const;
+    // Shares at least one pixel with `other`. Inline: a redraw asks it of every call and region.
+    bool Intersects(const PixelRect& other) const {
+        return !isEmpty() && !other.isEmpty() && left < other.right && other.left < right &&
+               top < other.bottom && other.top < bottom;
+    }
     // The pixels in both; the empty rectangle {} when there are none.
-    PixelRect Intersected(const PixelRect& other) const;
+    PixelRect Intersected(const PixelRect& other) const {
+        if (!Intersects(other)) {
+            return {};
+        }
+        return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+                std::min(bottom, other.bottom)};
+    }
     // The smallest rectangle holding both.
     PixelRect United(const PixelRect& other) const;
     // Grown by `margin` pixels on every side.

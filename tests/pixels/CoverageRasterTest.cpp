@@ -200,6 +200,72 @@ INSTANTIATE_TEST_SUITE_P(
                       ClipCase{"NoClip", Mask, {}}),
     [](const ::testing::TestParamInfo<ClipCase>& info) { return info.param.name; });
 
+// A pixel whose centre lies exactly half a pixel inside the edge of a one-pixel stroke is
+// covered by exactly half, 128 of 256: black over white gives 127. That holds by the length
+// std::hypot gives, which earlier pictures were drawn by, also where the square root of the
+// squared length comes out one unit in the last place shorter or longer and would give 127 of
+// 256 (128). Lengths so placed are looked for on a fine grid of offsets of the pixel's centre.
+struct EdgeCase {
+    std::string name;
+    bool nearCap;         // past the arc's start, nearest its round cap; else on the ring
+    bool rootAboveHypot;  // the offsets looked for
+    // The search starts here, in steps of 2^-40: whole 2^-40ths, so that the stroke takes the
+    // pixel's offsets from its centre exactly.
+    PixelPoint offset;
+};
+
+class CoverageEdgeTest : public ::testing::TestWithParam<EdgeCase> {};
+
+TEST_P(CoverageEdgeTest, HalfAPixelInsideTheEdgeIsHalfCovered) {
+    const EdgeCase& c = GetParam();
+    const double step = std::ldexp(1.0, -40);
+    const auto root = [](double x, double y) { return std::sqrt(x * x + y * y); };
+    bool found = false;
+    double x = 0.0, y = 0.0, length = 0.0;
+    for (int i = 0; i < 100000 && !found; ++i) {
+        x = c.offset.x + i * step;
+        y = c.offset.y + (i % 61) * step;
+        length = std::hypot(x, y);
+        const double other = root(x, y);
+        if (c.rootAboveHypot ? !(other > length) : !(other < length)) {
+            continue;
+        }
+        // The stroke's arithmetic about the length exact, so that hypot's length gives 1/2.
+        if (c.nearCap) {
+            found = (length + 0.5) - length == 0.5;
+        } else if (c.rootAboveHypot) {
+            found = length - (length - 0.5) == 0.5;
+        } else {
+            found = length - (length + 0.5) == -0.5;
+        }
+    }
+    ASSERT_TRUE(found);
+    Picture picture;
+    const PixelPoint pixel{20.5, 30.5};  // the centre of pixel (20, 30)
+    if (c.nearCap) {
+        // The cap's centre at the arc's start, 0 degrees: (x, y) up and left of the pixel, which
+        // lies below the arc's centre and so outside its span. The stroke reaches length + 1/2.
+        const double radius = 16.0;
+        const PixelPoint centre{pixel.x - x - radius, pixel.y - y};
+        StrokeArc(picture.view(), centre, radius, 0.0, 90.0, 2.0 * length, kBlack, kEverywhere);
+    } else {
+        // The arc's centre (x, y) left of and below the pixel; its radius half a pixel off the
+        // pixel's distance, the stroke one pixel wide.
+        const PixelPoint centre{pixel.x - x, pixel.y + y};
+        const double radius = c.rootAboveHypot ? length - 0.5 : length + 0.5;
+        StrokeArc(picture.view(), centre, radius, 0.0, 360.0, 1.0, kBlack, kEverywhere);
+    }
+    EXPECT_EQ(picture.at(20, 30), 0xff7f7f7fu);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, CoverageEdgeTest,
+                         ::testing::Values(EdgeCase{"RingRootShorter", false, false, {3.125, 2.25}},
+                                           EdgeCase{"RingRootLonger", false, true, {3.125, 2.25}},
+                                           EdgeCase{"CapRootLonger", true, true, {0.375, 0.46875}}),
+                         [](const ::testing::TestParamInfo<EdgeCase>& info) {
+                             return info.param.name;
+                         });
+
 TEST(CoverageRasterTest, BlendsPartialCoverageTowardsTheColour) {
     Picture picture;
     const std::uint32_t mask[] = {0x00000000u, 0x80000000u, 0xff000000u};
