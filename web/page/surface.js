@@ -35,14 +35,15 @@ const surface = {
     this.bitmaps = Boolean(navigator.userAgentData) && typeof OffscreenCanvas === 'function' &&
       typeof OffscreenCanvas.prototype.transferToImageBitmap === 'function' &&
       typeof ImageBitmapRenderingContext === 'function';
-    // From about a million device pixels, tiles cost less in Blink and Gecko than the whole
-    // copy (ms a roll frame, one canvas against tiles: 1366 x 768, Chromium 2.32 and 2.02,
-    // Firefox 3.21 and 2.98; 1920 x 1080 at ratio 2, Chromium 6.6 and 4.8, Firefox 7.4 and 5.1);
-    // below, handing tiles over costs more (829 x 412, Chromium 1.72 and 2.00). WebKit's frames
-    // took longer in tiles (20.9 against 17.5 ms at 1920 x 1080), so there only a picture too
-    // large for one canvas is tiled.
+    // Where tiles cost less than the whole copy (web/bench/tiles.mjs: a roll frame, one canvas
+    // against tiles, medians of five rounds): in Chromium from about two million device pixels
+    // (1920 x 1080, 2.97 and 2.52 ms; at ratio 2, 7.24 and 5.37), not clearly below (829 x 412,
+    // 2.20 and 2.00, in the quietest rounds 1.05 and 1.11; 1366 x 768, 2.37 and 3.09); in
+    // Firefox from a million (1366 x 768, 2.56 and 2.02; 1920 x 1080 at ratio 2, 6.50 and 2.36;
+    // at 829 x 412 it gains little, 2.41 and 2.14). WebKit's frames took longer in tiles (20.9
+    // against 17.5 ms at 1920 x 1080), so there only a picture too large for one canvas is tiled.
     const gecko = 'mozInnerScreenX' in window;
-    this.tiledFrom = this.bitmaps || gecko ? 1 << 20 : 1 << 23;
+    this.tiledFrom = this.bitmaps ? 1.5e6 : gecko ? 1 << 20 : 1 << 23;
   },
   // Past this many device pixels the picture is tiled.
   tiledFrom: 1 << 23,

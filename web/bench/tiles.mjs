@@ -1,0 +1,80 @@
+// SPDX-FileCopyrightText: 2026 The Korvanto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A painted roll frame of the lesson's page with its picture as one canvas and in tiles, by
+// screen and engine: where tiles begin to pay. The same page either way; the surface's threshold
+// is set before a resize shows the picture anew. 60°, all four boxes ticked, one step an
+// animation frame, as painted.mjs times it; rounds interleaved. Not a test.
+//   node web/bench/tiles.mjs [build/web/korvanto.html] [--rounds 5]
+//     [--engines chromium,firefox] [--screens 829x412@1,1366x768@1,1920x1080@1,1920x1080@2]
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { argv, launchBrowsers, median, openPage, option } from './common.mjs';
+
+const rounds = Number(option('--rounds', 5));
+const names = option('--engines', 'chromium,firefox').split(',');
+const screens = option('--screens', '829x412@1,1366x768@1,1920x1080@1,1920x1080@2').split(',');
+const url = pathToFileURL(path.resolve(argv[0] || 'build/web/korvanto.html')).href;
+const browsers = await launchBrowsers(names, { firefox: { prefs: { 'layout.frame_rate': 0 } } });
+
+async function measure(name, screen, tiled) {
+  const [, width, height, ratio] = screen.match(/^(\d+)x(\d+)@(\d+)$/).map(Number);
+  const { page, evaluate } = await openPage(browsers[name], url,
+    { viewport: { width, height }, deviceScaleFactor: ratio },
+    () => window.korvanto && window.korvanto.shownAt);
+  const result = await evaluate(async (tiled) => {
+    const k = window.korvanto;
+    const { surface } = k.page;
+    const channel = new MessageChannel();
+    const turn = () => new Promise((resolve) => {
+      channel.port1.onmessage = resolve;
+      channel.port2.postMessage(0);
+    });
+    const idle = async () => { while (!k.idle()) await turn(); };
+    const push = async (event) => {
+      k.page.events.push(event);
+      await idle();
+    };
+    surface.tiledFrom = tiled ? 0 : Infinity;
+    await push({ kind: 'Resize' });
+    document.querySelector('#Option1_3 input').click();
+    await idle();
+    await push({ kind: 'Command1' });
+    for (const i of [0, 1, 2, 3]) {
+      if (!k.page.ticks[i]) document.querySelector(`#Check1_${i} input`).click();
+    }
+    await idle();
+    const frame = () => new Promise(requestAnimationFrame);
+    await frame();
+    const started = performance.now();
+    for (let i = 0; i < 360; i += 1) {
+      await push({ kind: 'StepBarTo', a: i + 1 });
+      await frame();
+    }
+    return { ms: (performance.now() - started) / 360,
+      tiles: surface.side === Infinity ? 0 : surface.tiles.filter(Boolean).length,
+      grid: surface.side === Infinity ? 0 : surface.tiles.length };
+  }, tiled);
+  await page.close();
+  return result;
+}
+
+const samples = {};
+for (let round = 0; round < rounds; round += 1) {
+  for (const name of names) {
+    for (const screen of screens) {
+      for (const tiled of round % 2 ? [true, false] : [false, true]) {
+        const key = `${name} ${screen} ${tiled ? 'tiles' : 'one canvas'}`;
+        (samples[key] = samples[key] || []).push(await measure(name, screen, tiled));
+      }
+    }
+  }
+}
+for (const browser of Object.values(browsers)) await browser.close();
+const results = {};
+for (const [key, list] of Object.entries(samples)) {
+  results[key] = { msAFrame: +median(list.map((r) => r.ms)).toFixed(2),
+    runs: list.map((r) => +r.ms.toFixed(2)),
+    ...(list[0].grid ? { tilesMade: list[0].tiles, grid: list[0].grid } : {}) };
+}
+console.log(JSON.stringify(results, null, 2));
