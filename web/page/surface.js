@@ -40,8 +40,8 @@ const surface = {
     // (1920 x 1080, 2.97 and 2.52 ms; at ratio 2, 7.24 and 5.37), not clearly below (829 x 412,
     // 2.20 and 2.00, in the quietest rounds 1.05 and 1.11; 1366 x 768, 2.37 and 3.09); in
     // Firefox from a million (1366 x 768, 2.56 and 2.02; 1920 x 1080 at ratio 2, 6.50 and 2.36;
-    // at 829 x 412 it gains little, 2.41 and 2.14). WebKit's frames took longer in tiles (20.9
-    // against 17.5 ms at 1920 x 1080), so there only a picture too large for one canvas is tiled.
+    // at 829 x 412 it gains little, 2.41 and 2.14). WebKit's frames took longer in tiles (19.6
+    // against 17.1 ms at 1920 x 1080, at its 60 Hz), so there only a picture too large for one canvas is tiled.
     const gecko = 'mozInnerScreenX' in window;
     this.tiledFrom = this.bitmaps ? 1.5e6 : gecko ? 1 << 20 : 1 << 23;
   },
