@@ -44,6 +44,13 @@ async function measure(name, screen, tiled) {
       if (!k.page.ticks[i]) document.querySelector(`#Check1_${i} input`).click();
     }
     await idle();
+    // Bitmap tiles that took their square again, counted as each frame hands them over.
+    let changed = 0;
+    const show = surface.show;
+    surface.show = function (...args) {
+      changed += this.changed.size;
+      return show.apply(this, args);
+    };
     const frame = () => new Promise(requestAnimationFrame);
     await frame();
     const started = performance.now();
@@ -51,7 +58,8 @@ async function measure(name, screen, tiled) {
       await push({ kind: 'StepBarTo', a: i + 1 });
       await frame();
     }
-    return { ms: (performance.now() - started) / 360,
+    surface.show = show;
+    return { ms: (performance.now() - started) / 360, changed: changed / 360,
       tiles: surface.side === Infinity ? 0 : surface.tiles.filter(Boolean).length,
       grid: surface.side === Infinity ? 0 : surface.tiles.length };
   }, tiled);
@@ -75,6 +83,7 @@ const results = {};
 for (const [key, list] of Object.entries(samples)) {
   results[key] = { msAFrame: +median(list.map((r) => r.ms)).toFixed(2),
     runs: list.map((r) => +r.ms.toFixed(2)),
-    ...(list[0].grid ? { tilesMade: list[0].tiles, grid: list[0].grid } : {}) };
+    ...(list[0].grid ? { tilesMade: list[0].tiles, grid: list[0].grid,
+      tilesChangedAFrame: +list[0].changed.toFixed(2) } : {}) };
 }
 console.log(JSON.stringify(results, null, 2));
