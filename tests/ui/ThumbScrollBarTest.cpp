@@ -32,18 +32,27 @@ QPoint ThumbCentre(const QScrollBar& bar) {
         .center();
 }
 
+// The step bar as the window has it, shown in a window of its own.
+class ThumbScrollBarTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        window.resize(320, 80);
+        bar = new ThumbScrollBar(Qt::Horizontal, &window);
+        bar->setGeometry(20, 20, 281, 33);
+        bar->setRange(0, 360);
+        bar->setPageStep(1);
+        window.show();
+        QApplication::processEvents();
+    }
+
+    QWidget window;
+    ThumbScrollBar* bar = nullptr;
+};
+
 // The step bar repaints only around its thumb when its value changes, from a picture of itself;
 // what the screen shows is still the bar painted whole by the style, at every value and at
 // either end, going either way, and after its look changed.
-TEST(ThumbScrollBarTest, ShowsTheBarAsAFreshPaintingAtEveryValue) {
-    QWidget window;
-    window.resize(320, 80);
-    auto* bar = new ThumbScrollBar(Qt::Horizontal, &window);
-    bar->setGeometry(20, 20, 281, 33);
-    bar->setRange(0, 360);
-    bar->setPageStep(1);
-    window.show();
-    QApplication::processEvents();
+TEST_F(ThumbScrollBarTest, ShowsTheBarAsAFreshPaintingAtEveryValue) {
     const auto check = [&](int value) {
         bar->setValue(value);
         QApplication::processEvents();
@@ -76,15 +85,7 @@ TEST(ThumbScrollBarTest, ShowsTheBarAsAFreshPaintingAtEveryValue) {
 
 // The bar tells Qt it is opaque, so nothing is painted beneath it: its own painting must cover
 // every pixel of its rectangle, at rest, pressed, disabled and at either end.
-TEST(ThumbScrollBarTest, PaintsEveryPixelOfItsRectangle) {
-    QWidget window;
-    window.resize(320, 80);
-    auto* bar = new ThumbScrollBar(Qt::Horizontal, &window);
-    bar->setGeometry(20, 20, 281, 33);
-    bar->setRange(0, 360);
-    bar->setPageStep(1);
-    window.show();
-    QApplication::processEvents();
+TEST_F(ThumbScrollBarTest, PaintsEveryPixelOfItsRectangle) {
     ASSERT_TRUE(bar->testAttribute(Qt::WA_OpaquePaintEvent));
     const auto transparentPixels = [&] {
         QImage image(bar->size(), QImage::Format_ARGB32_Premultiplied);

@@ -44,6 +44,36 @@ export async function openPage(browser, url, { viewport, deviceScaleFactor = 1 }
   return { page, evaluate, trouble };
 }
 
+// In the lesson's page: `window.bench.push(event)` queues an event and resolves once the lesson
+// is idle again (waiting by message-channel turns, not clamped timers). Then the lesson is
+// brought to a decided 60° preset with all four boxes ticked, after `first` (an event kind: the
+// initial screen's button, or a resize that shows the picture anew).
+export function decideRoll(evaluate, first = 'Command3') {
+  return evaluate(async (first) => {
+    const k = window.korvanto;
+    const channel = new MessageChannel();
+    const turn = () => new Promise((resolve) => {
+      channel.port1.onmessage = resolve;
+      channel.port2.postMessage(0);
+    });
+    const idle = async () => { while (!k.idle()) await turn(); };
+    const push = async (event) => {
+      k.page.events.push(event);
+      await idle();
+    };
+    window.bench = { idle, push };
+    await push({ kind: first });
+    // A click ticks the option and queues its event: the lesson reads which option is ticked.
+    document.querySelector('#Option1_3 input').click();
+    await idle();
+    await push({ kind: 'Command1' });
+    for (const i of [0, 1, 2, 3]) {
+      if (!k.page.ticks[i]) document.querySelector(`#Check1_${i} input`).click();
+    }
+    await idle();
+  }, first);
+}
+
 // Processor time of this script's descendants (the browsers, their drivers, WebKit's X server),
 // in milliseconds.
 export function descendantsCpuMs() {

@@ -9,35 +9,17 @@
 //   node web/bench/compare.mjs before.html after.html [--rounds 3] [--engines chromium,firefox,webkit]
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { argv, descendantsCpuMs, launchBrowsers, median, openPage, option } from './common.mjs';
+import { argv, decideRoll, descendantsCpuMs, launchBrowsers, median, openPage, option } from './common.mjs';
 
 const rounds = Number(option('--rounds', 3));
 const names = option('--engines', 'chromium,firefox,webkit').split(',');
 const pages = argv.slice(0, 2).map((p) => pathToFileURL(path.resolve(p)).href);
 
 
-async function painted(evaluate, before) {
+async function painted(evaluate) {
+  await decideRoll(evaluate);
   return evaluate(async () => {
-    const k = window.korvanto;
-    const channel = new MessageChannel();
-    const turn = () => new Promise((resolve) => {
-      channel.port1.onmessage = resolve;
-      channel.port2.postMessage(0);
-    });
-    const idle = async () => { while (!k.idle()) await turn(); };
-    const push = async (event) => {
-      k.page.events.push(event);
-      await idle();
-    };
-    await push({ kind: 'Command3' });
-    // A click ticks the option and queues its event: the lesson reads which option is ticked.
-    document.querySelector('#Option1_3 input').click();
-    await idle();
-    await push({ kind: 'Command1' });
-    for (const i of [0, 1, 2, 3]) {
-      if (!k.page.ticks[i]) document.querySelector(`#Check1_${i} input`).click();
-    }
-    await idle();
+    const { push } = window.bench;
     const frame = () => new Promise(requestAnimationFrame);
     await frame();
     window.paintedStarted = true;

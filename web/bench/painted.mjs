@@ -12,7 +12,7 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { argv, launchBrowsers, median, openPage, option } from './common.mjs';
+import { argv, decideRoll, launchBrowsers, median, openPage, option } from './common.mjs';
 import { recordLesson, planPeer } from './frames.mjs';
 import { jsxgraphVersion, writeFloorPage, writePeerPage } from './pages.mjs';
 
@@ -89,28 +89,10 @@ const variants = {
     const { page, evaluate, trouble } = await open(name, pageUrl, screen,
       () => window.korvanto && window.korvanto.shownAt);
     const shown = await evaluate(() => window.korvanto.shownAt);
-    await evaluate(async () => {
-      const k = window.korvanto;
-      const channel = new MessageChannel();
-      const turn = () => new Promise((resolve) => {
-        channel.port1.onmessage = resolve;
-        channel.port2.postMessage(0);
-      });
-      const idle = async () => { while (!k.idle()) await turn(); };
-      const push = async (event) => {
-        k.page.events.push(event);
-        await idle();
-      };
-      await push({ kind: 'Command3' });
-      document.querySelector('#Option1_3 input').click();
-      await idle();
-      await push({ kind: 'Command1' });
-      for (const i of [0, 1, 2, 3]) {
-        if (!k.page.ticks[i]) document.querySelector(`#Check1_${i} input`).click();
-      }
-      await idle();
+    await decideRoll(evaluate);
+    await evaluate(() => {
       // The step bar moved one step, as a learner's arrow key moves it.
-      window.benchFrame = (i) => push({ kind: 'StepBarTo', a: i + 1 });
+      window.benchFrame = (i) => window.bench.push({ kind: 'StepBarTo', a: i + 1 });
     });
     const frames = await timedFrames(page, evaluate);
     const end = await evaluate(() => document.getElementById('HScroll1')

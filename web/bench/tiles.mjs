@@ -9,7 +9,7 @@
 //     [--engines chromium,firefox] [--screens 829x412@1,1366x768@1,1920x1080@1,1920x1080@2]
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { argv, launchBrowsers, median, openPage, option } from './common.mjs';
+import { argv, decideRoll, launchBrowsers, median, openPage, option } from './common.mjs';
 
 const rounds = Number(option('--rounds', 5));
 const names = option('--engines', 'chromium,firefox').split(',');
@@ -22,28 +22,13 @@ async function measure(name, screen, tiled) {
   const { page, evaluate } = await openPage(browsers[name], url,
     { viewport: { width, height }, deviceScaleFactor: ratio },
     () => window.korvanto && window.korvanto.shownAt);
-  const result = await evaluate(async (tiled) => {
-    const k = window.korvanto;
-    const { surface } = k.page;
-    const channel = new MessageChannel();
-    const turn = () => new Promise((resolve) => {
-      channel.port1.onmessage = resolve;
-      channel.port2.postMessage(0);
-    });
-    const idle = async () => { while (!k.idle()) await turn(); };
-    const push = async (event) => {
-      k.page.events.push(event);
-      await idle();
-    };
-    surface.tiledFrom = tiled ? 0 : Infinity;
-    await push({ kind: 'Resize' });
-    document.querySelector('#Option1_3 input').click();
-    await idle();
-    await push({ kind: 'Command1' });
-    for (const i of [0, 1, 2, 3]) {
-      if (!k.page.ticks[i]) document.querySelector(`#Check1_${i} input`).click();
-    }
-    await idle();
+  await evaluate((tiled) => {
+    window.korvanto.page.surface.tiledFrom = tiled ? 0 : Infinity;
+  }, tiled);
+  await decideRoll(evaluate, 'Resize');
+  const result = await evaluate(async () => {
+    const { surface } = window.korvanto.page;
+    const { push } = window.bench;
     // Bitmap tiles that took their square again, counted as each frame hands them over.
     let changed = 0;
     const show = surface.show;
@@ -62,7 +47,7 @@ async function measure(name, screen, tiled) {
     return { ms: (performance.now() - started) / 360, changed: changed / 360,
       tiles: surface.side === Infinity ? 0 : surface.tiles.filter(Boolean).length,
       grid: surface.side === Infinity ? 0 : surface.tiles.length };
-  }, tiled);
+  });
   await page.close();
   return result;
 }

@@ -8,7 +8,7 @@
 //   node web/bench/trace.mjs [build/web/korvanto.html] [--screen 1920x1080@2] [--top 40]
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { argv, launchBrowsers, openPage, option } from './common.mjs';
+import { argv, decideRoll, launchBrowsers, openPage, option } from './common.mjs';
 
 const screen = option('--screen', '1920x1080@2');
 const top = Number(option('--top', 40));
@@ -20,26 +20,7 @@ const { chromium } = await launchBrowsers(['chromium']);
 const { page, evaluate } = await openPage(chromium, url,
   { viewport: { width, height }, deviceScaleFactor: ratio },
   () => window.korvanto && window.korvanto.shownAt);
-await evaluate(async () => {
-  const k = window.korvanto;
-  const channel = new MessageChannel();
-  const turn = () => new Promise((resolve) => {
-    channel.port1.onmessage = resolve;
-    channel.port2.postMessage(0);
-  });
-  const idle = async () => { while (!k.idle()) await turn(); };
-  window.benchPush = async (event) => {
-    k.page.events.push(event);
-    await idle();
-  };
-  document.querySelector('#Option1_3 input').click();
-  await idle();
-  await window.benchPush({ kind: 'Command1' });
-  for (const i of [0, 1, 2, 3]) {
-    if (!k.page.ticks[i]) document.querySelector(`#Check1_${i} input`).click();
-  }
-  await idle();
-});
+await decideRoll(evaluate);
 const browser = page.playwright.context().browser();
 await browser.startTracing(page.playwright, { categories: ['devtools.timeline', 'blink', 'cc',
   'viz', 'gpu', 'v8', 'toplevel', 'blink.user_timing', 'disabled-by-default-devtools.timeline'] });
@@ -49,7 +30,7 @@ const ms = await evaluate(async (steps) => {
   performance.mark('bench-start');
   const started = performance.now();
   for (let i = 0; i < steps; i += 1) {
-    await window.benchPush({ kind: 'StepBarTo', a: i + 1 });
+    await window.bench.push({ kind: 'StepBarTo', a: i + 1 });
     await frame();
   }
   const ms = (performance.now() - started) / steps;
