@@ -36,21 +36,24 @@ const surface = {
       typeof OffscreenCanvas.prototype.transferToImageBitmap === 'function' &&
       typeof ImageBitmapRenderingContext === 'function';
     // Where tiles cost less than the whole copy (web/bench/tiles.mjs: a roll frame, one canvas
-    // against tiles, medians of five rounds): in Chromium from about two million device pixels
-    // (1920 x 1080, 2.97 and 2.52 ms; at ratio 2, 7.24 and 5.37), not clearly below (829 x 412,
-    // 2.20 and 2.00, in the quietest rounds 1.05 and 1.11; 1366 x 768, 2.37 and 3.09); in
-    // Firefox from a million (1366 x 768, 2.56 and 2.02; 1920 x 1080 at ratio 2, 6.50 and 2.36;
-    // at 829 x 412 it gains little, 2.41 and 2.14). WebKit's frames took longer in tiles (19.6
-    // against 17.1 ms at 1920 x 1080, at its 60 Hz), so there only a picture too large for one canvas is tiled.
+    // against tiles, medians of five rounds, in ms): in Chromium from about half a million device
+    // pixels (1280 x 720, 0.91 and 0.79; 829 x 412 at ratio 2, 1.33 and 0.86; 1920 x 1080 at
+    // ratio 2, 3.34 and 1.38), not below (829 x 412, 0.76 and 0.78); in Firefox from a million
+    // (1366 x 768, 1.58 and 1.39; 1920 x 1080 at ratio 2, 3.57 and 1.55; at 829 x 412 it gained
+    // little). WebKit's frames took longer in tiles (19.6 against 17.1 ms at 1920 x 1080, at its
+    // 60 Hz), so there only a picture too large for one canvas is tiled.
     const gecko = 'mozInnerScreenX' in window;
-    this.tiledFrom = this.bitmaps ? 1.5e6 : gecko ? 1 << 20 : 1 << 23;
+    this.tiledFrom = this.bitmaps ? 1 << 19 : gecko ? 1 << 20 : 1 << 23;
   },
   // Past this many device pixels the picture is tiled.
   tiledFrom: 1 << 23,
   // A tile's side in device pixels, so that tiles meet on whole CSS pixels; one tile where the
-  // ratio allows none.
+  // ratio allows none. Each tile handed over costs the browser much beyond its pixels: at
+  // 1920 x 1080 at ratio 2 a roll frame changes 8.2 tiles of 256 or 4.8 of 384, and took 1.57
+  // against 1.34 ms in Chromium (painted frames, medians of 11 interleaved rounds; 352 and 416
+  // took 1.39 and 1.53, and tiles of 512, 1 MiB each, 3.8). Firefox's frames did not change.
   tileSide(ratio) {
-    for (let side = 256; side >= 128; side -= 1) {
+    for (let side = 384; side >= 128; side -= 1) {
       const css = side / ratio;
       if (Math.abs(css - Math.round(css)) < 1e-9) return side;
     }
