@@ -404,9 +404,10 @@ test('scroll bars: a thumb drag shows its step on release; arrows and track step
   const page = await openPage(t);
   await click(page, '#Command1');
   await page.evaluate(() => window.korvanto.collectFrames());
-  const thumb = await page.$eval('#HScroll1 .thumb', (e) => {
+  // The thumb, at step 0, lies at the track's left end.
+  const thumb = await page.$eval('#HScroll1 .track', (e) => {
     const r = e.getBoundingClientRect();
-    return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+    return { x: r.left + 8, y: r.top + r.height / 2 };
   });
   await page.mouse.move(thumb.x, thumb.y);
   await page.mouse.down();
@@ -437,6 +438,50 @@ test('scroll bars: a thumb drag shows its step on release; arrows and track step
   await page.click('#HScroll2 .arrow:first-child');
   assert.equal(await speed(), 10);
 });
+
+// The step bar's track and thumb as painted, across the bar's middle: a colour for each CSS
+// pixel of the track.
+const stepBarFace = (page) => page.$eval('#HScroll1 .face', (face) => {
+  const cssWidth = face.getBoundingClientRect().width;
+  const copy = Object.assign(document.createElement('canvas'), { width: face.width, height: face.height });
+  const ctx = copy.getContext('2d', { willReadFrequently: true });
+  ctx.drawImage(face, 0, 0);
+  const data = ctx.getImageData(0, 0, face.width, face.height).data;
+  const row = Math.floor(face.height / 2) * face.width;
+  return Array.from({ length: Math.floor(cssWidth) }, (_, x) => {
+    const i = (row + Math.floor((x + 0.5) * face.width / cssWidth)) * 4;
+    return `${data[i]},${data[i + 1]},${data[i + 2]}`;
+  });
+});
+
+for (const [ratio, needs] of [[1, []], [2, ['deviceScale']]]) {
+test(`scroll bars: the thumb is painted where the value puts it, darker while held, at ratio ${ratio}`, { needs }, async (t) => {
+  const page = await openPage(t, { deviceScaleFactor: ratio });
+  await click(page, '#Command1');
+  await page.evaluate(() => window.korvanto.page.events.push({ kind: 'StepBarTo', a: 180 }));
+  await idle(page);
+  const face = await stepBarFace(page);
+  const thumb = '194,194,194';
+  const shown = face.map((c, x) => (c === thumb ? x : -1)).filter((x) => x >= 0);
+  // Half the room, which is the track less the thumb's 17 pixels, and 15 pixels inside its edge.
+  const at = Math.round((face.length - 17) / 2);
+  assert.deepEqual([shown[0], shown.at(-1)], [at + 1, at + 15]);
+  assert.equal(face[at - 2], '230,230,230');
+  assert.equal(face[at], '166,166,166');
+  // Held, the thumb darkens; released where it was, it asks for the step it shows.
+  const box = await page.$eval('#HScroll1 .track', (e) => {
+    const r = e.getBoundingClientRect();
+    return { left: r.left, y: r.top + r.height / 2 };
+  });
+  await page.mouse.move(box.left + at + 8, box.y);
+  await page.mouse.down();
+  assert.equal((await stepBarFace(page))[at + 8], '168,168,168');
+  await page.mouse.up();
+  await idle(page);
+  assert.equal((await stepBarFace(page))[at + 8], thumb);
+  assert.equal((await state(page)).step, 180);
+});
+}
 
 test('leaving the page in the middle of a roll raises no error', {}, async (t) => {
   const page = await openPage(t);

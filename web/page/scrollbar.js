@@ -7,6 +7,9 @@
 // learner does is handed to `request` as a move by some steps ({ by }) or to a value ({ to }),
 // and whoever owns the value decides it, when it handles the request.
 class ScrollBar {
+  // The thumb's width in the bar's CSS pixels, as the arrows'.
+  static thumbWidth = 17;
+
   constructor(element, { min, max, value, arrowStep, pageStep, request }) {
     this.element = element;
     this.min = min;
@@ -23,27 +26,30 @@ class ScrollBar {
     element.setAttribute('aria-valuemax', String(Math.max(min, max)));
     const left = document.createElement('div');
     const track = document.createElement('div');
-    const thumb = document.createElement('div');
+    const face = document.createElement('canvas');
     const right = document.createElement('div');
     left.className = 'arrow';
     right.className = 'arrow';
     left.textContent = '◀';
     right.textContent = '▶';
     track.className = 'track';
-    thumb.className = 'thumb';
-    track.appendChild(thumb);
+    face.className = 'face';
+    track.appendChild(face);
     element.append(left, track, right);
     this.track = track;
-    this.thumb = thumb;
+    this.face = face;
+    this.faceContext = null;
+    this.grabbed = false;
 
     this.repeating(left, () => this.step(-this.arrowStep));
     this.repeating(right, () => this.step(this.arrowStep));
+    // Beside the thumb, the track steps a page at a time toward the pointer.
     this.repeating(track, (event) => {
-      const thumbBox = thumb.getBoundingClientRect();
-      if (event.clientX < thumbBox.left) this.step(-this.pageStep);
-      else if (event.clientX >= thumbBox.right) this.step(this.pageStep);
-    }, (event) => event.target === track);
-    this.dragging(thumb);
+      const x = this.trackX(event);
+      if (x < this.placedAt) this.step(-this.pageStep);
+      else if (x >= this.placedAt + ScrollBar.thumbWidth) this.step(this.pageStep);
+    }, (event) => !this.onThumb(event));
+    this.dragging();
     element.addEventListener('keydown', (event) => this.key(event));
     this.room = null;
     this.placedAt = null;
@@ -66,7 +72,7 @@ class ScrollBar {
   }
 
   // Called once a frame during a roll, so it touches the page only where something changed:
-  // the value's attribute when the value does, the thumb by a transform (no layout), and the
+  // the value's attribute when the value does, the thumb's picture when its pixel does, and the
   // room for the thumb measured only after the bar's size may have changed.
   show(value) {
     if (value !== this.shownValue) {
@@ -77,22 +83,70 @@ class ScrollBar {
     this.place((value - this.min) / (this.max - this.min));
   }
 
+  // The thumb is painted on the track's canvas, not moved as an element: in Chromium a moved
+  // element, even by a transform on a layer of its own, makes the page's layers be worked out
+  // anew each frame (a roll's painted frame at 829 x 412: 0.68 ms, 0.59 with the thumb painted).
   place(fraction) {
     this.fraction = fraction;
-    if (this.room === null) this.room = Math.max(0, this.roomNow());
+    if (this.room === null) this.measure();
     const x = Math.round(this.room * Math.min(1, Math.max(0, fraction)));
     if (x !== this.placedAt) {
       this.placedAt = x;
-      this.thumb.style.transform = `translateX(${x}px)`;
+      this.paint();
     }
   }
 
-  roomNow() { return this.track.clientWidth - this.thumb.offsetWidth; }
+  roomNow() { return this.track.clientWidth - ScrollBar.thumbWidth; }
 
-  // The bar was shown, hidden or laid out anew: measure again at the next placing.
+  // The bar was shown, hidden or laid out anew, or the zoom changed: measure again at the next
+  // placing.
   resized() {
     this.room = null;
+    this.placedAt = null;
     this.place(this.fraction);
+  }
+
+  // The thumb's room, and the canvas at the device pixels of the track as shown (the zoom scales
+  // the controls), with the bar's colours from its style.
+  measure() {
+    this.room = Math.max(0, this.roomNow());
+    const box = this.track.getBoundingClientRect();
+    const zoom = this.track.offsetWidth > 0 ? box.width / this.track.offsetWidth : 1;
+    this.scale = zoom * (window.devicePixelRatio || 1);
+    this.face.width = Math.max(1, Math.round(this.track.clientWidth * this.scale));
+    this.face.height = Math.max(1, Math.round(this.track.clientHeight * this.scale));
+    this.faceContext = this.face.getContext('2d', { alpha: false });
+    const style = getComputedStyle(this.element);
+    this.look = Object.fromEntries(['track', 'thumb', 'thumb-edge', 'thumb-grabbed']
+      .map((name) => [name, style.getPropertyValue(`--${name}`).trim()]));
+  }
+
+  paint() {
+    const ctx = this.faceContext;
+    if (!ctx) return;
+    const { width, height } = this.face;
+    ctx.fillStyle = this.look.track;
+    ctx.fillRect(0, 0, width, height);
+    const left = Math.round(this.placedAt * this.scale);
+    const right = Math.round((this.placedAt + ScrollBar.thumbWidth) * this.scale);
+    const edge = Math.max(1, Math.round(this.scale));
+    ctx.fillStyle = this.look['thumb-edge'];
+    ctx.fillRect(left, 0, right - left, height);
+    ctx.fillStyle = this.look[this.grabbed ? 'thumb-grabbed' : 'thumb'];
+    ctx.fillRect(left + edge, edge, right - left - 2 * edge, height - 2 * edge);
+  }
+
+  // Where the pointer is along the track, in the bar's own CSS pixels (the zoom scales them).
+  trackX(event) {
+    const box = this.track.getBoundingClientRect();
+    const scale = box.width > 0 ? this.track.offsetWidth / box.width : 1;
+    return (event.clientX - box.left) * scale;
+  }
+
+  onThumb(event) {
+    const x = this.trackX(event);
+    return this.placedAt !== null && x >= this.placedAt &&
+      x < this.placedAt + ScrollBar.thumbWidth;
   }
 
   // Acts at once on a press, then again and again while the press is held.
@@ -121,38 +175,37 @@ class ScrollBar {
     }
   }
 
-  dragging(thumb) {
+  // A press on the thumb drags it; its value is asked for on release.
+  dragging() {
+    const track = this.track;
     let grab = null;
     const fraction = (event) => {
-      const box = this.track.getBoundingClientRect();
-      // The pointer moves in the viewport's pixels, the thumb in the bar's own (a zoom apart).
-      const scale = this.track.offsetWidth > 0 ? box.width / this.track.offsetWidth : 1;
-      const room = this.roomNow() * scale;
-      const x = event.clientX - box.left - grab;
-      return room > 0 ? Math.min(1, Math.max(0, x / room)) : 0;
+      const room = this.roomNow();
+      return room > 0 ? Math.min(1, Math.max(0, (this.trackX(event) - grab) / room)) : 0;
     };
-    thumb.addEventListener('pointerdown', (event) => {
-      if (event.button !== 0) return;
+    track.addEventListener('pointerdown', (event) => {
+      if (event.button !== 0 || !this.onThumb(event)) return;
       event.preventDefault();
-      event.stopPropagation();
       this.element.focus({ preventScroll: true });
-      thumb.setPointerCapture(event.pointerId);
-      grab = event.clientX - thumb.getBoundingClientRect().left;
-      thumb.classList.add('dragging');
+      track.setPointerCapture(event.pointerId);
+      grab = this.trackX(event) - this.placedAt;
+      this.grabbed = true;
+      this.paint();
     });
-    thumb.addEventListener('pointermove', (event) => {
+    track.addEventListener('pointermove', (event) => {
       if (grab !== null) this.place(fraction(event));
     });
     const release = (event, commit) => {
       if (grab === null) return;
       const at = fraction(event);
       grab = null;
-      thumb.classList.remove('dragging');
+      this.grabbed = false;
+      this.paint();
       this.show(this.value);  // the value follows the request, if any
       if (commit) this.ask(this.min + at * (this.max - this.min));
     };
-    thumb.addEventListener('pointerup', (event) => release(event, true));
-    thumb.addEventListener('pointercancel', (event) => release(event, false));
+    track.addEventListener('pointerup', (event) => release(event, true));
+    track.addEventListener('pointercancel', (event) => release(event, false));
   }
 
   key(event) {
