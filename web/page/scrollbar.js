@@ -54,9 +54,15 @@ class ScrollBar {
     this.room = null;
     this.placedAt = null;
     this.shownValue = null;
+    // The thumb is first placed when the observer first tells, after the page's first layout:
+    // measured before it, the bar would lay out the page while it is still being built.
+    this.laidOut = false;
     // A new size of the page or of the bar moves the thumb's room; the observer tells after
     // layout, before the paint.
-    new ResizeObserver(() => this.resized()).observe(track);
+    new ResizeObserver(() => {
+      this.laidOut = true;
+      this.resized();
+    }).observe(track);
     this.show(value);
   }
 
@@ -88,6 +94,7 @@ class ScrollBar {
   // anew each frame (a roll's painted frame at 829 x 412: 0.68 ms, 0.59 with the thumb painted).
   place(fraction) {
     this.fraction = fraction;
+    if (!this.laidOut) return;
     if (this.room === null) this.measure();
     const x = Math.round(this.room * Math.min(1, Math.max(0, fraction)));
     if (x !== this.placedAt) {
