@@ -91,7 +91,7 @@ class ScrollBar {
 
   // The thumb is painted on the track's canvas, not moved as an element: in Chromium a moved
   // element, even by a transform on a layer of its own, makes the page's layers be worked out
-  // anew each frame (a roll's painted frame at 829 x 412: 0.68 ms, 0.59 with the thumb painted).
+  // anew each frame it moves (a roll's painted frame at 829 x 412: 0.72 ms, 0.65 painted).
   place(fraction) {
     this.fraction = fraction;
     if (!this.laidOut) return;
