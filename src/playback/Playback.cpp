@@ -4,11 +4,10 @@
 #include "playback/Playback.h"
 
 #include <cmath>
-#include <locale>
-#include <sstream>
 #include <string>
 
 #include "playback/Pause.h"
+#include "playback/StepText.h"
 
 namespace korvanto {
 
@@ -36,13 +35,7 @@ class LoopScope {
 }  // namespace
 
 double Playback::StepTextValue() const {
-    const std::string text = controls_.stepText();
-    // Not from_chars: the web edition's standard library has no floating-point one.
-    std::istringstream in(text);
-    in.imbue(std::locale::classic());
-    double value = 0.0;
-    in >> value;
-    return in.fail() ? 0.0 : value;
+    return LeadingNumber(controls_.stepText());
 }
 
 bool Playback::ShowFrame(std::uint64_t generation) {
