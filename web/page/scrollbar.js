@@ -117,9 +117,7 @@ class ScrollBar {
   // the controls), with the bar's colours from its style.
   measure() {
     this.room = Math.max(0, this.roomNow());
-    const box = this.track.getBoundingClientRect();
-    const zoom = this.track.offsetWidth > 0 ? box.width / this.track.offsetWidth : 1;
-    this.scale = zoom * (window.devicePixelRatio || 1);
+    this.scale = this.shownTrack().zoom * (window.devicePixelRatio || 1);
     this.face.width = Math.max(1, Math.round(this.track.clientWidth * this.scale));
     this.face.height = Math.max(1, Math.round(this.track.clientHeight * this.scale));
     this.faceContext = this.face.getContext('2d', { alpha: false });
@@ -143,11 +141,17 @@ class ScrollBar {
     ctx.fillRect(left + edge, edge, right - left - 2 * edge, height - 2 * edge);
   }
 
-  // Where the pointer is along the track, in the bar's own CSS pixels (the zoom scales them).
-  trackX(event) {
+  // The track's left edge in the viewport, and the zoom that scales its CSS pixels there.
+  shownTrack() {
     const box = this.track.getBoundingClientRect();
-    const scale = box.width > 0 ? this.track.offsetWidth / box.width : 1;
-    return (event.clientX - box.left) * scale;
+    const zoom = this.track.offsetWidth > 0 && box.width > 0 ? box.width / this.track.offsetWidth : 1;
+    return { left: box.left, zoom };
+  }
+
+  // Where the pointer is along the track, in the bar's own CSS pixels.
+  trackX(event) {
+    const { left, zoom } = this.shownTrack();
+    return (event.clientX - left) / zoom;
   }
 
   onThumb(event) {

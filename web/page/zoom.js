@@ -49,7 +49,7 @@ const pageZoom = {
       element.style.transform = zoom === 1 ? '' : `scale(${zoom})`;
     }
     // The bars paint their thumbs at the pixels they are shown at.
-    for (const bar of Object.values(this.page.bars || {})) bar.resized();
+    for (const bar of Object.values(this.page.bars)) bar.resized();
   },
 
   choose(zoom) {
