@@ -44,10 +44,12 @@ EM_JS(void, js_report_state,
 namespace korvanto {
 
 PageFrontEnd::PageFrontEnd(int cssWidth, int cssHeight, double devicePixelRatio)
-    : view_([this] {
-          surface_.Present();
-          ReportState();
-      }),
+    : view_(
+          [this] {
+              surface_.Present();
+              ReportState();
+          },
+          [this] { return session_.isPlaying(); }),
       pump_([this](const PageEvent& event) { Dispatch(event); }),
       session_(pictureLog_, view_, pump_) {
     surface_.Resize(cssWidth, cssHeight, devicePixelRatio);

@@ -71,12 +71,14 @@ void PageView::setCentralAngleText(const std::string& text) {
 
 void PageView::presentChanges(bool immediately) {
     // The canvas shows what was put on it at the browser's next paint; a play frame also lets
-    // the browser have its turn, so that it paints and stays responsive between frames.
+    // the browser have its turn, so that it paints and stays responsive between frames. Outside
+    // a play loop the lesson returns to the browser right after, and a turn before that would
+    // only delay the frame (a step the learner sets with the bar or its keys).
     present_();
     if (TestListening()) {
         js_presented(stepBarShown_, immediately);
     }
-    if (immediately) {
+    if (immediately && playing_()) {
         PageEventPump::YieldToBrowser();
     }
 }

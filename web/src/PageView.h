@@ -14,8 +14,10 @@ namespace korvanto {
 // are read from the page.
 class PageView final : public LessonView {
   public:
-    // `present` puts what the surface changed onto the page.
-    explicit PageView(std::function<void()> present) : present_(std::move(present)) {}
+    // `present` puts what the surface changed onto the page; `playing` tells whether a play
+    // loop runs, whose next frame follows without a return to the browser.
+    PageView(std::function<void()> present, std::function<bool()> playing)
+        : present_(std::move(present)), playing_(std::move(playing)) {}
 
     bool trailChecked(TrailBox box) const override;
     int speedBarValue() const override;
@@ -30,6 +32,7 @@ class PageView final : public LessonView {
 
   private:
     std::function<void()> present_;
+    std::function<bool()> playing_;
     int stepBarShown_ = 0;
 };
 
