@@ -45,7 +45,8 @@ export async function openPage(browser, url, { viewport, deviceScaleFactor = 1 }
 }
 
 // In the lesson's page: `window.bench.push(event)` queues an event and resolves once the lesson
-// is idle again (waiting by message-channel turns, not clamped timers). Then the lesson is
+// is idle again: in the same turn where the page has it (a page without that waits by
+// message-channel turns, not clamped timers, which adds a task to each frame). Then the lesson is
 // brought to a decided 60° preset with all four boxes ticked, after `first` (an event kind: the
 // initial screen's button, or a resize that shows the picture anew).
 export function decideRoll(evaluate, first = 'Command3') {
@@ -56,7 +57,10 @@ export function decideRoll(evaluate, first = 'Command3') {
       channel.port1.onmessage = resolve;
       channel.port2.postMessage(0);
     });
-    const idle = async () => { while (!k.idle()) await turn(); };
+    const idle = async () => {
+      if (k.whenIdle) await k.whenIdle();
+      while (!k.idle()) await turn();
+    };
     const push = async (event) => {
       k.page.events.push(event);
       await idle();

@@ -16,6 +16,7 @@ const events = {
   yields: [],
   channel: new MessageChannel(),
   failed: false,
+  idleWaiters: [],
 
   push(event) {
     const last = this.queue[this.queue.length - 1];
@@ -38,6 +39,12 @@ const events = {
     return this.queue.shift();
   },
   pending() { return this.queue.length > 0; },
+  // Whether the lesson has taken every queued event and returned to the browser.
+  idle() { return !this.busy && this.queue.length === 0; },
+  // Resolves as soon as the lesson is idle, in the same turn of the browser.
+  whenIdle() {
+    return this.idle() ? Promise.resolve() : new Promise((resolve) => this.idleWaiters.push(resolve));
+  },
   // The module's number for an event kind.
   number(kind) {
     const n = this.kinds[kind];
@@ -61,6 +68,11 @@ const events = {
     return done.then(() => {
       this.busy = false;
       this.kick();
+      if (this.idle()) {
+        const waiters = this.idleWaiters;
+        this.idleWaiters = [];
+        for (const resolve of waiters) resolve();
+      }
     }, (error) => {
       // A fault in the lesson must not leave the page half-working and throwing on every event.
       this.failed = true;

@@ -22,7 +22,8 @@
     pictureMenu,
     pageZoom,
     state: () => page.state,
-    idle: () => !events.busy && events.queue.length === 0,
+    idle: () => events.idle(),
+    whenIdle: () => events.whenIdle(),
     // Until a test listens, the lesson reports neither its state nor its frames.
     listen() { page.module.ccall('korvanto_listen', null, [], []); },
     collectFrames() {
