@@ -134,17 +134,24 @@ const surface = {
     this.tiles[index] = tile;
     return tile;
   },
-  // Rows `top` to `top + rows` of the lesson's picture (`picture`, `width` pixels a row, bytes
-  // R, G, B, A in `heap`), as an image over the module's memory: nothing is copied to make it.
-  rows(heap, picture, top, rows) {
-    const start = picture + top * this.width * 4;
-    return new ImageData(new Uint8ClampedArray(heap.buffer, start, this.width * rows * 4),
-      this.width, rows);
+  // The lesson's picture (`picture`, `width` pixels a row, bytes R, G, B, A in `heap`) as an
+  // image over the module's memory: nothing is copied to make it, and it is made again only when
+  // the memory grows (a new buffer) or the picture moves. Puts take a rectangle of it.
+  image: null,
+  whole(heap, picture) {
+    const image = this.image;
+    if (!image || image.data.buffer !== heap.buffer || image.data.byteOffset !== picture ||
+        image.width !== this.width || image.height !== this.height) {
+      this.image = new ImageData(
+        new Uint8ClampedArray(heap.buffer, picture, this.width * this.height * 4),
+        this.width, this.height);
+    }
+    return this.image;
   },
   // The rectangle of the lesson's picture that changed, in device pixels.
   put(heap, picture, x, y, width, height) {
     if (this.side === Infinity) {
-      this.own.putImageData(this.rows(heap, picture, y, height), 0, y, x, 0, width, height);
+      this.own.putImageData(this.whole(heap, picture), 0, 0, x, y, width, height);
       return;
     }
     // Only the tiles the rectangle lies on, found from the grid.
@@ -166,8 +173,8 @@ const surface = {
           this.changed.add(tile);
           continue;
         }
-        tile.ctx.putImageData(this.rows(heap, picture, top, bottom - top), -tile.x, top - tile.y,
-          left, 0, right - left, bottom - top);
+        tile.ctx.putImageData(this.whole(heap, picture), -tile.x, -tile.y, left, top,
+          right - left, bottom - top);
       }
     }
   },
@@ -189,7 +196,7 @@ const surface = {
   show(heap, picture) {
     if (!this.changed.size) return;
     for (const tile of this.changed) {
-      tile.ctx.putImageData(this.rows(heap, picture, tile.y, tile.height), -tile.x, 0, tile.x, 0,
+      tile.ctx.putImageData(this.whole(heap, picture), -tile.x, -tile.y, tile.x, tile.y,
         tile.width, tile.height);
       tile.shown.transferFromImageBitmap(tile.ctx.canvas.transferToImageBitmap());
     }
