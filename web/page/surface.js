@@ -36,24 +36,27 @@ const surface = {
       typeof OffscreenCanvas.prototype.transferToImageBitmap === 'function' &&
       typeof ImageBitmapRenderingContext === 'function';
     // Where tiles cost less than the whole copy (web/bench/tiles.mjs: a roll frame, one canvas
-    // against tiles, medians of five rounds, in ms): in Chromium from about half a million device
-    // pixels (1280 x 720, 0.91 and 0.79; 829 x 412 at ratio 2, 1.33 and 0.86; 1920 x 1080 at
-    // ratio 2, 3.34 and 1.38), not below (829 x 412, 0.76 and 0.78); in Firefox from a million
+    // against tiles, medians of five rounds, in ms): in Chromium from a quarter of a million
+    // device pixels (829 x 412, 0.59 and 0.45; 1280 x 720, 0.77 and 0.49; 1920 x 1080 at ratio 2,
+    // 4.16 and 1.13), not below (640 x 360, zoomed out, 0.57 and 0.67); in Firefox from a million
     // (1366 x 768, 1.58 and 1.39; 1920 x 1080 at ratio 2, 3.57 and 1.55; at 829 x 412 it gained
     // little). WebKit's frames took longer in tiles (19.6 against 17.1 ms at 1920 x 1080, at its
     // 60 Hz), so there only a picture too large for one canvas is tiled.
     const gecko = 'mozInnerScreenX' in window;
-    this.tiledFrom = this.bitmaps ? 1 << 19 : gecko ? 1 << 20 : 1 << 23;
+    this.tiledFrom = this.bitmaps ? 1 << 18 : gecko ? 1 << 20 : 1 << 23;
   },
   // Past this many device pixels the picture is tiled.
   tiledFrom: 1 << 23,
-  // A tile's side in device pixels, so that tiles meet on whole CSS pixels; one tile where the
-  // ratio allows none. Each tile handed over costs the browser much beyond its pixels: at
-  // 1920 x 1080 at ratio 2 a roll frame changes 8.2 tiles of 256 or 4.8 of 384, and took 1.57
-  // against 1.34 ms in Chromium (painted frames, medians of 11 interleaved rounds; 352 and 416
-  // took 1.39 and 1.53, and tiles of 512, 1 MiB each, 3.8). Firefox's frames did not change.
+  // A tile's side in device pixels, about 192 CSS pixels and at most 384 device pixels, so that
+  // tiles meet on whole CSS pixels; one tile where the ratio allows none. A changed tile is
+  // handed over whole, and each one handed over costs the browser much beyond its pixels, so the
+  // side is a balance (Chromium, painted frames, medians of interleaved rounds, ms): at
+  // 829 x 412 tiles of 160 to 224 took 0.56 against 0.58 for 256 and 0.62 for 128; at
+  // 1920 x 1080, 192 took 0.56 against 0.68 for 384; at 1920 x 1080 at ratio 2, 384 took 1.34
+  // against 1.57 for 256 (352 and 416 took 1.39 and 1.53), and tiles of 512, 1 MiB each, 3.8.
+  // Firefox's frames did not change with the side.
   tileSide(ratio) {
-    for (let side = 384; side >= 128; side -= 1) {
+    for (let side = Math.min(384, Math.floor(192 * ratio)); side >= 128; side -= 1) {
       const css = side / ratio;
       if (Math.abs(css - Math.round(css)) < 1e-9) return side;
     }
@@ -78,10 +81,12 @@ const surface = {
     }
     this.ratio = cssWidth > 0 ? width / cssWidth : 1;
     const side = width * height > this.tiledFrom ? this.tileSide(this.ratio) : Infinity;
-    // Over tiles, #picture is one transparent pixel: a canvas keeps its context once it has one,
-    // and a canvas of the picture's size would be copied each frame over them.
-    this.canvas.width = side === Infinity ? width : 1;
-    this.canvas.height = side === Infinity ? height : 1;
+    // Over tiles, #picture shows no pixels. Without a context it keeps the picture's size at no
+    // cost; a canvas keeps its context once it has one, and one of the picture's size would be
+    // copied each frame over the tiles, so that one is a single transparent pixel.
+    const whole = side === Infinity || !this.own;
+    this.canvas.width = whole ? width : 1;
+    this.canvas.height = whole ? height : 1;
     this.layer.replaceChildren();
     this.layer.hidden = side === Infinity;
     this.changed.clear();
