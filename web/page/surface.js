@@ -27,14 +27,9 @@ const surface = {
     this.layer = document.createElement('div');
     this.layer.id = 'picture-tiles';
     canvas.before(this.layer);
-    // Blink copies every 2D canvas of the page each frame, changed or not: its tiles show
-    // bitmaps handed over whole (a bitmap renderer), which cost only when a new one comes.
-    // Gecko has the same interfaces but reads each handed-over bitmap back (70 to 135 ms a
-    // frame at 1920 x 1080 at ratio 2), and WebKit gains nothing from them, so elsewhere the
-    // tiles are 2D canvases, which Gecko copies only where they changed.
-    this.bitmaps = Boolean(navigator.userAgentData) && typeof OffscreenCanvas === 'function' &&
-      typeof OffscreenCanvas.prototype.transferToImageBitmap === 'function' &&
-      typeof ImageBitmapRenderingContext === 'function';
+    // Bitmaps handed over whole where the browser copies every 2D canvas each frame; elsewhere
+    // the tiles are 2D canvases, which Gecko copies only where they changed.
+    this.bitmaps = handsOverBitmaps;
     // Where tiles cost less than the whole copy (web/bench/tiles.mjs: a roll frame, one canvas
     // against tiles, medians of five rounds, in ms): in Chromium from a quarter of a million
     // device pixels (829 x 412, 0.59 and 0.45; 1280 x 720, 0.77 and 0.49; 1920 x 1080 at ratio 2,
