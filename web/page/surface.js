@@ -79,9 +79,9 @@ const surface = {
     // Over tiles, #picture shows no pixels. Without a context it keeps the picture's size at no
     // cost; a canvas keeps its context once it has one, and one of the picture's size would be
     // copied each frame over the tiles, so that one is a single transparent pixel.
-    const whole = side === Infinity || !this.own;
-    this.canvas.width = whole ? width : 1;
-    this.canvas.height = whole ? height : 1;
+    const pictureSized = side === Infinity || !this.own;
+    this.canvas.width = pictureSized ? width : 1;
+    this.canvas.height = pictureSized ? height : 1;
     this.layer.replaceChildren();
     this.layer.hidden = side === Infinity;
     this.changed.clear();
