@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/JapaneseFonts.h"
+#include "ui/window/JapaneseFonts.h"
 
 // The window benchmarks need an application; without a platform named, they run offscreen.
 int main(int argc, char** argv) {

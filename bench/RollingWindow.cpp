@@ -9,8 +9,8 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "ui/CheckButton.h"
-#include "ui/OptionButton.h"
+#include "ui/window/CheckButton.h"
+#include "ui/window/OptionButton.h"
 
 namespace korvanto::bench {
 

@@ -7,7 +7,7 @@
 #include <QSize>
 #include <vector>
 
-#include "ui/Form1.h"
+#include "ui/window/Form1.h"
 
 class QEvent;
 

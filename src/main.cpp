@@ -7,12 +7,12 @@
 #include <cstdio>
 #include <sstream>
 
-#include "ui/CommandLine.h"
-#include "ui/DisplayFailureGuard.h"
-#include "ui/FirstPaintReport.h"
-#include "ui/Form1.h"
-#include "ui/JapaneseFonts.h"
-#include "ui/LanguageSetting.h"
+#include "ui/process/CommandLine.h"
+#include "ui/process/DisplayFailureGuard.h"
+#include "ui/process/FirstPaintReport.h"
+#include "ui/window/Form1.h"
+#include "ui/window/JapaneseFonts.h"
+#include "ui/settings/LanguageSetting.h"
 
 int main(int argc, char* argv[]) {
     // Before QApplication: --help and --version must work without a display, and Qt's own

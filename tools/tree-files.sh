@@ -10,6 +10,6 @@ if git rev-parse --show-toplevel >/dev/null 2>&1; then
     while IFS= read -r -d '' f; do [ -e "$f" ] && printf '%s\0' "$f"; done
 else
   find . \( -path ./build -o -path ./.git -o -path ./tests/web/node_modules \
-    -o -path ./web/bench/node_modules \) -prune -o \
+    -o -path ./bench/web/node_modules \) -prune -o \
     -type f -printf '%P\0'
 fi

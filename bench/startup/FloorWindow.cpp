@@ -16,8 +16,8 @@
 #include <QWidget>
 
 #include "scene/SectorDrawing.h"
-#include "ui/FirstPaintReport.h"
-#include "ui/JapaneseFonts.h"
+#include "ui/process/FirstPaintReport.h"
+#include "ui/window/JapaneseFonts.h"
 
 namespace {
 

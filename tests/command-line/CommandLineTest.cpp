@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/CommandLine.h"
+#include "ui/process/CommandLine.h"
 
 namespace korvanto {
 namespace {

@@ -8,7 +8,7 @@
 #include <QStyleFactory>
 #include <QTemporaryDir>
 
-#include "ui/JapaneseFonts.h"
+#include "ui/window/JapaneseFonts.h"
 
 // Pixel and window tests need a Qt application; the platform comes from the environment.
 int main(int argc, char** argv) {

@@ -7,7 +7,7 @@
 #include <set>
 
 #include "lesson/LessonSession.h"
-#include "ui/FormControls.h"
+#include "ui/window/FormControls.h"
 
 namespace korvanto::testing {
 

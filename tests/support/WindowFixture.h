@@ -16,9 +16,9 @@
 #include "qtsurface/QtPixels.h"
 #include "support/PictureCompare.h"
 #include "support/Pointer.h"
-#include "ui/CheckButton.h"
-#include "ui/Form1.h"
-#include "ui/OptionButton.h"
+#include "ui/window/CheckButton.h"
+#include "ui/window/Form1.h"
+#include "ui/window/OptionButton.h"
 
 namespace korvanto::testing {
 

@@ -9,7 +9,7 @@
 #include <cstdlib>
 
 #include "support/PrivateXServer.h"
-#include "ui/JapaneseFonts.h"
+#include "ui/window/JapaneseFonts.h"
 
 // Window tests on the xcb platform, on an X server of their own: resizes, exposures and the
 // picture on the screen go through a real X server there.

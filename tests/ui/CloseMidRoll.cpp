@@ -30,9 +30,9 @@
 #include <string>
 
 #include "support/Pointer.h"
-#include "ui/Form1.h"
-#include "ui/JapaneseFonts.h"
-#include "ui/OptionButton.h"
+#include "ui/window/Form1.h"
+#include "ui/window/JapaneseFonts.h"
+#include "ui/window/OptionButton.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 
 #include "support/WindowFixture.h"
 #include "text/Catalogue.h"
-#include "ui/PictureMenu.h"
-#include "ui/QtText.h"
+#include "ui/picture/PictureMenu.h"
+#include "ui/settings/QtText.h"
 
 namespace korvanto::testing {
 

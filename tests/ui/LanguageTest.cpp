@@ -5,7 +5,7 @@
 #include <QSettings>
 #include <QTimer>
 
-#include "ui/AboutDialog.h"
+#include "ui/picture/AboutDialog.h"
 #include "ui/LanguageFixture.h"
 
 namespace korvanto {

@@ -10,7 +10,7 @@
 #include <map>
 
 #include "support/WindowFixture.h"
-#include "ui/TextContrast.h"
+#include "ui/window/TextContrast.h"
 
 namespace korvanto {
 namespace {

@@ -27,10 +27,10 @@
 #include "recording/PictureLog.h"
 #include "support/PictureCompare.h"
 #include "support/WindowFixture.h"
-#include "ui/AboutDialog.h"
-#include "ui/PictureExport.h"
-#include "ui/PictureMenu.h"
-#include "ui/SaveFailure.h"
+#include "ui/picture/AboutDialog.h"
+#include "ui/picture/PictureExport.h"
+#include "ui/picture/PictureMenu.h"
+#include "ui/picture/SaveFailure.h"
 
 namespace korvanto {
 namespace {

@@ -58,10 +58,10 @@
 #include "support/ShownPicture.h"
 #include "support/WindowControls.h"
 #include "support/XClient.h"
-#include "ui/CheckButton.h"
-#include "ui/Form1.h"
+#include "ui/window/CheckButton.h"
+#include "ui/window/Form1.h"
 #include "ui/HiddenInputWatch.h"
-#include "ui/OptionButton.h"
+#include "ui/window/OptionButton.h"
 #include "ui/StormModel.h"
 #include "ui/StormPicture.h"
 

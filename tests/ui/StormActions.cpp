@@ -7,7 +7,7 @@
 #include <QKeyCombination>
 
 #include "support/Pointer.h"
-#include "ui/AboutDialog.h"
+#include "ui/picture/AboutDialog.h"
 #include "ui/Storm.h"
 
 namespace korvanto::storm {

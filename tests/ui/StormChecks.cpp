@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "support/PictureCompare.h"
-#include "ui/PictureMenu.h"
+#include "ui/picture/PictureMenu.h"
 #include "ui/Storm.h"
 #include "ui/StormPoses.h"
 

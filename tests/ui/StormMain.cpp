@@ -11,7 +11,7 @@
 #include <string>
 
 #include "support/PrivateXServer.h"
-#include "ui/JapaneseFonts.h"
+#include "ui/window/JapaneseFonts.h"
 
 // The storm runs on the platform QT_QPA_PLATFORM names, or with KORVANTO_STORM_XCB=1 on an X
 // server of its own, with KORVANTO_STORM_WM=openbox under that window manager.

@@ -13,7 +13,7 @@
 
 #include "support/PictureCompare.h"
 #include "support/ShownPicture.h"
-#include "ui/ThumbScrollBar.h"
+#include "ui/window/ThumbScrollBar.h"
 
 namespace korvanto {
 namespace {

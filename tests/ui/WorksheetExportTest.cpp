@@ -20,9 +20,9 @@
 #include "support/DecidedShape.h"
 #include "support/PictureCompare.h"
 #include "support/WindowFixture.h"
-#include "ui/CaptionChoice.h"
-#include "ui/PictureExport.h"
-#include "ui/PictureMenu.h"
+#include "ui/picture/CaptionChoice.h"
+#include "ui/picture/PictureExport.h"
+#include "ui/picture/PictureMenu.h"
 
 namespace korvanto {
 namespace {

@@ -12,7 +12,7 @@
 #include "support/ShownPicture.h"
 #include "support/WindowFixture.h"
 #include "support/XClient.h"
-#include "ui/PictureMenu.h"
+#include "ui/picture/PictureMenu.h"
 
 namespace korvanto {
 namespace {

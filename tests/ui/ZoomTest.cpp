@@ -12,8 +12,8 @@
 #include <map>
 
 #include "support/WindowFixture.h"
-#include "ui/PictureMenu.h"
-#include "ui/PresentationZoom.h"
+#include "ui/picture/PictureMenu.h"
+#include "ui/window/PresentationZoom.h"
 
 namespace korvanto {
 namespace {

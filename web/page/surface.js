@@ -30,7 +30,7 @@ const surface = {
     // Bitmaps handed over whole where the browser copies every 2D canvas each frame; elsewhere
     // the tiles are 2D canvases, which Gecko copies only where they changed.
     this.bitmaps = handsOverBitmaps;
-    // Where tiles cost less than the whole copy (web/bench/tiles.mjs: a roll frame, one canvas
+    // Where tiles cost less than the whole copy (bench/web/tiles.mjs: a roll frame, one canvas
     // against tiles, medians of five rounds, in ms): in Chromium from a quarter of a million
     // device pixels (829 x 412, 0.59 and 0.45; 1280 x 720, 0.77 and 0.49; 1920 x 1080 at ratio 2,
     // 4.16 and 1.13), not below (640 x 360, zoomed out, 0.57 and 0.67); in Firefox from a million

@@ -56,7 +56,7 @@ export async function launch({ args = [] } = {}) {
         },
         grantClipboard: () => context.grantPermissions(['clipboard-read', 'clipboard-write']),
         emulateMedia: (media) => page.emulateMedia({ media }),
-        playwright: page,  // for what only Chromium measures (web/bench)
+        playwright: page,  // for what only Chromium measures (bench/web)
         reload: () => page.reload(),
         close: () => context.close(),
       };

@@ -1,0 +1,297 @@
+// SPDX-FileCopyrightText: 2026 The Korvanto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/picture/PictureMenu.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QStyleHints>
+#include <QWidget>
+
+#include "recording/WorksheetTitle.h"
+#include "ui/picture/AboutDialog.h"
+#include "ui/picture/CaptionChoice.h"
+#include "ui/settings/QtText.h"
+
+namespace korvanto {
+
+PictureMenu::PictureMenu(QWidget* window, const PictureLog& log, const RasterSurface& surface,
+                         const LessonSession& session, Language language)
+    : QObject(window),
+      window_(window),
+      export_(log, surface),
+      menu_(new QMenu(window)),
+      language_(language),
+      session_(session) {
+    copy_ = AddAction(QtText(language, TextId::MenuCopy), QKeySequence(Qt::CTRL | Qt::Key_C),
+                      &PictureMenu::CopyPicture);
+    save_ = AddAction(QtText(language, TextId::MenuSave), QKeySequence(Qt::CTRL | Qt::Key_S),
+                      &PictureMenu::SavePicture);
+    print_ = AddAction(QtText(language, TextId::MenuPrint), QKeySequence(Qt::CTRL | Qt::Key_P),
+                       &PictureMenu::PrintPicture);
+    menu_->addSeparator();
+    fullScreen_ = AddAction(QtText(language, TextId::MenuFullScreen), QKeySequence(Qt::Key_F11),
+                            &PictureMenu::ToggleFullScreen);
+    fullScreen_->setCheckable(true);
+    menu_->addSeparator();
+    about_ = AddAction(QtText(language, TextId::MenuAbout), QKeySequence(Qt::Key_F1),
+                       &PictureMenu::ShowAbout);
+
+    // The languages, each named in its own, so that anyone finds their own.
+    languageMenu_ = menu_->addMenu(QString());
+    languages_ = new QActionGroup(this);
+    for (int i = 0; i < Language::Count(); ++i) {
+        const Language each = Language::At(i);
+        QAction* action = languageMenu_->addAction(QtText(each, TextId::LanguageName));
+        action->setCheckable(true);
+        languages_->addAction(action);
+        connect(action, &QAction::triggered, this, [this, each] {
+            if (languageChosen_) {
+                languageChosen_(each);
+            }
+        });
+    }
+    setLanguage(language);
+
+    // Esc only while full screen, so that it takes no key from anything else.
+    leaveFullScreen_ = new QAction(this);
+    leaveFullScreen_->setShortcut(QKeySequence(Qt::Key_Escape));
+    leaveFullScreen_->setEnabled(false);
+    connect(leaveFullScreen_, &QAction::triggered, this, &PictureMenu::LeaveFullScreen);
+    window_->addAction(leaveFullScreen_);
+
+    pressAndHold_.setSingleShot(true);
+    pressAndHold_.setInterval(QGuiApplication::styleHints()->mousePressAndHoldInterval());
+    connect(&pressAndHold_, &QTimer::timeout, this, [this] { ShowMenu(pressedAt_); });
+
+    saveFolder_ = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!QDir(saveFolder_).exists()) {
+        saveFolder_ = QDir::homePath();
+    }
+    window_->installEventFilter(this);
+}
+
+void PictureMenu::setLanguage(Language language) {
+    language_ = language;
+    export_.setLanguage(language);
+    copy_->setText(QtText(language, TextId::MenuCopy));
+    save_->setText(QtText(language, TextId::MenuSave));
+    print_->setText(QtText(language, TextId::MenuPrint));
+    fullScreen_->setText(QtText(language, TextId::MenuFullScreen));
+    about_->setText(QtText(language, TextId::MenuAbout));
+    if (zoomIn_ != nullptr) {
+        zoomIn_->setText(QtText(language, TextId::MenuZoomIn));
+        zoomOut_->setText(QtText(language, TextId::MenuZoomOut));
+        zoomReset_->setText(QtText(language, TextId::MenuZoomReset));
+    }
+    languageMenu_->setTitle(QtText(language, TextId::MenuLanguage));
+    languageAction(language)->setChecked(true);
+    if (aboutDialog_ != nullptr) {
+        aboutDialog_->setLanguage(language);
+    }
+}
+
+QAction* PictureMenu::languageAction(Language language) const {
+    return languages_->actions().at(language.index());
+}
+
+QAction* PictureMenu::AddAction(const QString& text, QKeySequence key,
+                                void (PictureMenu::*command)()) {
+    auto* action = new QAction(text, this);
+    action->setShortcut(key);
+    connect(action, &QAction::triggered, this, [this, command] { (this->*command)(); });
+    window_->addAction(action);
+    menu_->addAction(action);
+    return action;
+}
+
+WorksheetTitle PictureMenu::Title() const {
+    return TitleOf(session_.state(), session_.stepBarValue(), language_);
+}
+
+void PictureMenu::AddZoomCommands(std::function<void(int)> zoomBy) {
+    const QList<QAction*> entries = menu_->actions();
+    QAction* before = entries.at(entries.indexOf(about_) - 1);  // the separator above it
+    const auto add = [&](const QString& text, QList<QKeySequence> keys, int direction) {
+        auto* action = new QAction(text, this);
+        action->setShortcuts(keys);
+        connect(action, &QAction::triggered, this, [zoomBy, direction] { zoomBy(direction); });
+        window_->addAction(action);
+        menu_->insertAction(before, action);
+        return action;
+    };
+    menu_->insertSeparator(before);
+    zoomIn_ =
+        add(QtText(language_, TextId::MenuZoomIn),
+            {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)}, +1);
+    zoomOut_ =
+        add(QtText(language_, TextId::MenuZoomOut), {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, -1);
+    zoomReset_ =
+        add(QtText(language_, TextId::MenuZoomReset), {QKeySequence(Qt::CTRL | Qt::Key_0)}, 0);
+}
+
+bool PictureMenu::OverPicture(QPoint position) const {
+    return window_->rect().contains(position) && window_->childAt(position) == nullptr;
+}
+
+void PictureMenu::ShowMenu(QPoint globalPosition) {
+    pressAndHold_.stop();
+    menu_->popup(globalPosition);
+}
+
+bool PictureMenu::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != window_) {
+        return false;
+    }
+    switch (event->type()) {
+        case QEvent::ContextMenu: {
+            auto* e = static_cast<QContextMenuEvent*>(event);
+            if (e->reason() == QContextMenuEvent::Keyboard) {
+                ShowMenu(window_->mapToGlobal(window_->rect().center()));
+                return true;
+            }
+            if (OverPicture(e->pos())) {
+                ShowMenu(e->globalPos());
+                return true;
+            }
+            return false;
+        }
+        case QEvent::MouseButtonPress: {
+            // A finger held still on the picture asks for the menu; the press itself goes on
+            // to the window as any press does.
+            auto* e = static_cast<QMouseEvent*>(event);
+            const bool touch = e->pointingDevice() != nullptr &&
+                               e->pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen;
+            if (touch && OverPicture(e->position().toPoint())) {
+                pressedAt_ = e->globalPosition().toPoint();
+                pressAndHold_.start();
+            }
+            return false;
+        }
+        case QEvent::MouseMove: {
+            auto* e = static_cast<QMouseEvent*>(event);
+            if (pressAndHold_.isActive() &&
+                (e->globalPosition().toPoint() - pressedAt_).manhattanLength() >
+                    QApplication::startDragDistance()) {
+                pressAndHold_.stop();  // a drag, not a hold
+            }
+            return false;
+        }
+        case QEvent::MouseButtonRelease:
+            pressAndHold_.stop();
+            return false;
+        case QEvent::WindowStateChange:
+        case QEvent::Resize:
+        case QEvent::Move:
+            FollowWindowState();
+            return false;
+        default:
+            return false;
+    }
+}
+
+void PictureMenu::CopyPicture() {
+    QGuiApplication::clipboard()->setImage(export_.Image());
+}
+
+void PictureMenu::SavePicture() {
+    const QString png = QtText(language_, TextId::SavePngFilter);
+    const QString svg = QtText(language_, TextId::SaveSvgFilter);
+    const QString pdf = QtText(language_, TextId::SavePdfFilter);
+    const WorksheetTitle title = Title();
+    QFileDialog dialog(window_, QtText(language_, TextId::SaveTitle),
+                       QDir(saveFolder_).filePath(QString::fromStdString(title.fileStem) + ".png"),
+                       png + QStringLiteral(";;") + svg + QStringLiteral(";;") + pdf);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setObjectName(QStringLiteral("saveDialog"));
+    CaptionChoice* caption = AddCaptionChoice(dialog, title.caption, language_);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return;
+    }
+    QString path = dialog.selectedFiles().front();
+    const QString filter = dialog.selectedNameFilter();
+    PictureExport::Format format = PictureExport::Format::Png;
+    if (!PictureExport::FormatOfName(path, format)) {
+        // No known suffix: the chosen kind decides, and names the file.
+        format = filter == svg   ? PictureExport::Format::Svg
+                 : filter == pdf ? PictureExport::Format::Pdf
+                                 : PictureExport::Format::Png;
+        path += format == PictureExport::Format::Svg   ? QStringLiteral(".svg")
+                : format == PictureExport::Format::Pdf ? QStringLiteral(".pdf")
+                                                       : QStringLiteral(".png");
+    }
+    saveFolder_ = QFileInfo(path).absolutePath();
+    const QString problem = export_.Save(path, format, caption->chosenCaption());
+    if (!problem.isEmpty()) {
+        QMessageBox::warning(window_, QtText(language_, TextId::SaveTitle), problem);
+    }
+}
+
+void PictureMenu::PrintPicture() {
+    const WorksheetTitle title = Title();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QString::fromStdString(title.fileStem));
+    const double m = PictureExport::kPageMarginMm;
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                      QMarginsF(m, m, m, m), QPageLayout::Millimeter));
+    QPrintDialog dialog(&printer, window_);
+    dialog.setWindowTitle(QtText(language_, TextId::PrintTitle));
+    auto* caption = new CaptionChoice(title.caption, language_);
+    dialog.setOptionTabs({caption});
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    export_.Print(printer, caption->chosenCaption());
+}
+
+bool PictureMenu::FullScreen() const {
+    // The state asked for is not the state shown: without a window manager nothing carries out
+    // the request, and the window keeps its size.
+    if (!window_->windowState().testFlag(Qt::WindowFullScreen) || window_->screen() == nullptr) {
+        return false;
+    }
+    return QRect(window_->mapToGlobal(QPoint(0, 0)), window_->size())
+        .contains(window_->screen()->geometry());
+}
+
+void PictureMenu::ToggleFullScreen() {
+    // A change of size: the window returns to its initial screen, as with any resize.
+    const Qt::WindowStates others = window_->windowState() & ~Qt::WindowFullScreen;
+    window_->setWindowState(FullScreen() ? others : others | Qt::WindowFullScreen);
+    FollowWindowState();
+}
+
+void PictureMenu::LeaveFullScreen() {
+    window_->setWindowState(window_->windowState() & ~Qt::WindowFullScreen);
+    FollowWindowState();
+}
+
+void PictureMenu::FollowWindowState() {
+    const bool full = FullScreen();
+    fullScreen_->setChecked(full);
+    leaveFullScreen_->setEnabled(full);
+}
+
+void PictureMenu::ShowAbout() {
+    if (aboutDialog_ == nullptr) {
+        aboutDialog_ = new AboutDialog(window_, language_);
+    }
+    aboutDialog_->show();
+    aboutDialog_->raise();
+    aboutDialog_->activateWindow();
+}
+
+}  // namespace korvanto

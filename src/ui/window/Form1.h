@@ -1,0 +1,105 @@
+// SPDX-FileCopyrightText: 2026 The Korvanto developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "lesson/LessonSession.h"
+#include "lesson/LessonView.h"
+#include "qtsurface/QtPixels.h"
+#include "qtsurface/RasterSurface.h"
+#include "recording/PictureLog.h"
+#include "ui/window/FormControls.h"
+#include "ui/window/PresentationZoom.h"
+#include "ui/window/QtEventPump.h"
+
+namespace korvanto {
+
+class PictureMenu;
+
+// The one window: its client area is the drawing surface, under the twenty controls. It maps
+// the toolkit's notifications onto the lesson session and shows the lesson through its
+// widgets; the lesson's rules are the session's.
+class Form1 final : public QWidget, public LessonView {
+    Q_OBJECT
+  public:
+    explicit Form1(QWidget* parent = nullptr);
+
+    const FormControls& controls() const { return controls_; }
+    const FigureState& state() const { return session_.state(); }
+    const RasterSurface& surface() const { return surface_; }
+    const PictureLog& pictureLog() const { return pictureLog_; }
+    bool isPlaying() const { return session_.isPlaying(); }
+    Language language() const { return language_; }
+    PictureMenu* pictureMenu() const { return menu_; }
+
+    // Speaks `language`: the captions, the menu and the dialogs change at once, and the lesson
+    // stays where it is.
+    void setLanguage(Language language);
+
+    // The presentation zoom (1 is the classic layout). A change of it is a change of the
+    // picture's size, so it resets as any resize does.
+    double zoom() const { return zoom_; }
+    void SetZoom(double zoom);
+    // Told every new zoom, to keep it for the next start.
+    void setZoomHandler(std::function<void(double)> handler) { zoomHandler_ = std::move(handler); }
+    // The picture's size: the client area in the lesson's logical pixels.
+    QSize PictureSize() const;
+
+    // LessonView
+    bool trailChecked(TrailBox box) const override;
+    int speedBarValue() const override;
+    void showStepBarValue(int value) override;
+    void showStepText(const std::string& text) override;
+    bool optionSelected(int index) const override;
+    void deselectOptions() override;
+    void setControlVisible(Control control, bool visible) override;
+    void setCentralAngleText(const std::string& text) override;
+    void presentChanges(bool immediately) override;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    bool overFreeClientArea(QPoint position) const;
+
+    void Form_Load();
+    void Form_Activate();
+    void Form_Resize();
+    void ForgetWhatTheControlsCover();
+    void FitPictureToClientArea();
+    qreal PictureRatio() const;
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void Option1_Click(int index);
+    void HScroll1_Change();
+    // Runs a play command; closes the window once the last loop has unwound after a close.
+    void Play(void (LessonSession::*command)());
+
+    RasterSurface surface_;
+    PictureLog pictureLog_{surface_};  // the session draws through it, to be replayed
+    Language language_;
+    FormControls controls_;
+    QtEventPump pump_;
+    LessonSession session_;
+    PictureMenu* menu_;
+    bool closePending_ = false;
+    double zoom_ = 1.0;
+    std::unique_ptr<ControlsZoom> controlsZoom_;
+    std::function<void(double)> zoomHandler_;
+};
+
+}  // namespace korvanto
