@@ -46,12 +46,12 @@ async function dispatch(page, events) {
 }
 
 async function decide(page, option, trails) {
-  await dispatch(page, [{ kind: 'Command3' }]);
+  await dispatch(page, [{ kind: 'Press', a: 2 }]);
   if (option !== null) {
     await page.click(`#Option1_${option}`);
     await idle(page);
   }
-  await dispatch(page, [{ kind: 'Command1' }]);
+  await dispatch(page, [{ kind: 'Press', a: 0 }]);
   for (const i of trails) await page.click(`#Check1_${i}`);
   await page.evaluate(() => window.korvanto.page.bars.speed.show(0));
 }
@@ -83,7 +83,7 @@ for (const [label, trails] of [['no trails', []], ['all trails', [0, 1, 2, 3]]])
   for (let i = 0; i < runs; i += 1) {
     await decide(page, 2, i === 0 ? trails : []);
     await page.evaluate(() => window.korvanto.collectFrames());
-    const total = await dispatch(page, [{ kind: 'Command2' }]);
+    const total = await dispatch(page, [{ kind: 'Press', a: 1 }]);
     const frames = await page.evaluate(() => window.korvanto.frames().length);
     if (frames !== 360) throw new Error(`${frames} frames`);
     perFrame.push(total / 360);
@@ -102,7 +102,7 @@ for (const [label, trails] of [['no trails', []], ['all trails', [0, 1, 2, 3]]])
   for (let i = 0; i < runs; i += 1) {
     await decide(page, 3, []);
     await page.evaluate(() => window.korvanto.collectFrames());
-    const total = await dispatch(page, [{ kind: 'Command2' }]);
+    const total = await dispatch(page, [{ kind: 'Press', a: 1 }]);
     const { frames, times: at } = await page.evaluate(() => ({
       frames: window.korvanto.frames(), times: window.korvanto.frameTimes() }));
     const i300 = frames.indexOf(300);
@@ -121,7 +121,7 @@ for (const [label, trails] of [['no trails', []], ['all trails', [0, 1, 2, 3]]])
   for (let i = 0; i < 3; i += 1) {
     await decide(page, 2, []);
     await page.evaluate(() => window.korvanto.page.bars.speed.show(15));
-    totals.push(await dispatch(page, [{ kind: 'Command2' }]));
+    totals.push(await dispatch(page, [{ kind: 'Press', a: 1 }]));
   }
   record('roll at delay 15: 360 frames (3 runs)', totals, 'ms');
   await page.evaluate(() => window.korvanto.page.bars.speed.show(0));
@@ -140,11 +140,11 @@ for (const [label, trails] of [['no trails', []], ['all trails', [0, 1, 2, 3]]])
   };
   await page.evaluate(() => window.korvanto.stopCollecting());
   await decide(page, 1, []);
-  await dispatch(page, [{ kind: 'Command2' }]);
+  await dispatch(page, [{ kind: 'Press', a: 1 }]);
   const before = await measure();
   for (let i = 0; i < 100; i += 1) {
     await decide(page, i % 4, []);
-    await dispatch(page, [{ kind: 'Command2' }]);
+    await dispatch(page, [{ kind: 'Press', a: 1 }]);
   }
   const after = await measure();
   results['memory over 100 rolls'] = {

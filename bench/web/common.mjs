@@ -70,9 +70,10 @@ export function decideRoll(evaluate, first = 'Command3') {
     // A click ticks the option and queues its event: the lesson reads which option is ticked.
     document.querySelector('#Option1_3 input').click();
     await idle();
-    await push({ kind: 'Command1' });
+    await push({ kind: 'Press', a: 0 });
     for (const i of [0, 1, 2, 3]) {
-      if (!k.page.ticks[i]) document.querySelector(`#Check1_${i} input`).click();
+      const box = document.querySelector(`#Check1_${i} input`);
+        if (!box.checked) box.click();
     }
     await idle();
   }, first);

@@ -33,11 +33,11 @@ async function rollPerFrame(evaluate, presetIndex, trails) {
       k.page.events.push(event);
       await idle();
     };
-    await push({ kind: 'Command3' });
+    await push({ kind: 'Press', a: 2 });
     // A click ticks the option and queues its event: the lesson reads which option is ticked.
     document.querySelector(`#Option1_${presetIndex} input`).click();
     await idle();
-    await push({ kind: 'Command1' });
+    await push({ kind: 'Press', a: 0 });
     for (const i of trails) {
       if (!k.page.ticks[i]) document.querySelector(`#Check1_${i} input`).click();
     }
@@ -52,7 +52,7 @@ async function rollPerFrame(evaluate, presetIndex, trails) {
       return put.call(this, heap, rgba, x, y, width, height);
     };
     const started = performance.now();
-    await push({ kind: 'Command2' });
+    await push({ kind: 'Press', a: 1 });
     const perFrame = (performance.now() - started) / 360;
     surface.put = put;
     if (document.getElementById('HScroll1').getAttribute('aria-valuenow') !== '360') {

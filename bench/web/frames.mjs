@@ -17,13 +17,13 @@ export function recordLesson(evaluate, presetIndex = 3, trails = [0, 1, 2, 3], s
       await idle();
     };
     k.startRecording();
-    await push({ kind: 'Command3' });
+    await push({ kind: 'Press', a: 2 });
     const initial = k.takeRecording();
     k.startRecording();
     // A click ticks the option and queues its event, so the lesson reads the option it names.
     document.querySelector(`#Option1_${presetIndex} input`).click();
     await idle();
-    await push({ kind: 'Command1' });
+    await push({ kind: 'Press', a: 0 });
     for (const i of trails) {
       if (!k.page.ticks[i]) document.querySelector(`#Check1_${i} input`).click();
     }

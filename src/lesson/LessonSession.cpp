@@ -206,10 +206,42 @@ void LessonSession::RollToEnd() {
     }
 }
 
+void LessonSession::Press(Button button) {
+    switch (button) {
+        case Button::Command1:
+            Decide();
+            return;
+        case Button::Command2:
+            RollToEnd();
+            return;
+        case Button::Command3:
+            Reset();
+            return;
+        case Button::Command4:
+            RollBackToPhaseStart();
+            return;
+        case Button::Command5:
+            RollToPhaseEnd();
+            return;
+    }
+}
+
 void LessonSession::StepBarMoved(int value) {
     if (isShown(Control::HScroll1)) {
-        step_.setStepBarValue(std::clamp(value, 0, 360));
+        step_.setStepBarValue(std::clamp(value, kFirstStep, kLastStep));
     }
+}
+
+void LessonSession::TrailBoxSet(TrailBox box, bool checked) {
+    const auto control =
+        static_cast<Control>(static_cast<int>(Control::Check1_0) + static_cast<int>(box));
+    // A box the mode hides keeps its tick; the view shows the tick the lesson holds either way.
+    step_.setTrailChecked(box, isShown(control) ? checked : step_.trailChecked(box));
+}
+
+void LessonSession::SpeedBarSet(int value) {
+    const int delay = std::clamp(value, kFastestDelay, kSlowestDelay);
+    step_.setSpeedBarValue(isShown(Control::HScroll2) ? delay : step_.speedBarValue());
 }
 
 void LessonSession::RenderCurrentStep() {

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "geometry/FigureState.h"
+#include "lesson/Button.h"
 #include "lesson/Control.h"
 #include "lesson/LessonMode.h"
 #include "lesson/LessonView.h"
@@ -54,9 +55,18 @@ class LessonSession {
     void RollToPhaseEnd();        // １回転がす
     void RollBackToPhaseStart();  // １回戻す
     void RollToEnd();             // 最後まで転がす
+    // A push button pressed, whichever it is: the one way every front end hands on a press.
+    void Press(Button button);
     // The learner moved the step bar to `value` (clamped to 0 to 360); a new value renders
     // that step and presents it at once.
     void StepBarMoved(int value);
+
+    // The learner ticked or cleared a trail box, or moved the speed bar (clamped to its range).
+    // Neither redraws: the next frame shows it.
+    void TrailBoxSet(TrailBox box, bool checked);
+    void SpeedBarSet(int value);
+    bool trailChecked(TrailBox box) const { return step_.trailChecked(box); }
+    int speedBarValue() const { return step_.speedBarValue(); }
 
     // Renders the step the bar holds and presents it at once, as every change of the bar does;
     // called directly it draws the frame again (a benchmark's frame, a test's redraw).
@@ -76,7 +86,7 @@ class LessonSession {
     static bool Shows(LessonMode mode, Control control, bool optionSelected);
 
   private:
-    Scene scene() { return Scene{state_, surface_, view_}; }
+    Scene scene() { return Scene{state_, surface_, step_}; }
     void Load();
     void Activate();
     // Sets each control in `order` as the table shows it in the current mode.

@@ -11,15 +11,16 @@
 
 namespace korvanto {
 
-// The narrow view of the controls that a front end implements for its lesson. The lesson's own
-// state (the step, Text1's and Text2's texts, which controls its mode shows) is the session's:
-// the view displays it. What the learner sets and the lesson only reads (the trail boxes, the
-// option buttons, the speed bar) is read from the view. Displaying raises nothing: a toolkit
-// that reports a change for a value set from code reports the value the session already holds.
-class LessonView : public TrailSwitches, public OptionGroup {
+// The narrow view of the controls that a front end implements for its lesson. The lesson's
+// state (the step, Text1's and Text2's texts, the trail boxes, the speed, which controls its
+// mode shows) is the session's: the view displays it. Only the option buttons are read from the
+// view, as shape selection and deciding read them. Displaying raises nothing: a toolkit that
+// reports a change for a value set from code reports the value the session already holds.
+class LessonView : public OptionGroup {
   public:
-    // The speed bar: the delay between frames in milliseconds, 30 slow to 0 fast.
-    virtual int speedBarValue() const = 0;
+    // The trail box shows `checked`; the speed bar shows the delay, 30 slow to 0 fast.
+    virtual void showTrailChecked(TrailBox box, bool checked) = 0;
+    virtual void showSpeedBarValue(int value) = 0;
 
     // The step bar shows `value`, 0 to 360; called for every frame, changed or not.
     virtual void showStepBarValue(int value) = 0;

@@ -17,6 +17,16 @@ void StepControls::setStepBarValue(int value) {
     }
 }
 
+void StepControls::setTrailChecked(TrailBox box, bool checked) {
+    trails_[static_cast<std::size_t>(box)] = checked;
+    view_.showTrailChecked(box, checked);
+}
+
+void StepControls::setSpeedBarValue(int value) {
+    speed_ = value;
+    view_.showSpeedBarValue(value);
+}
+
 void StepControls::setStepText(const std::string& text) {
     stepText_ = text;
     view_.showStepText(text);

@@ -16,21 +16,10 @@ namespace {
 
 using testing::DecidedShape;
 
-enum class Button { Roll, Back, ToEnd };  // １回転がす, １回戻す, 最後まで転がす
-
-void Press(LessonSession& session, Button button) {
-    switch (button) {
-        case Button::Roll:
-            session.RollToPhaseEnd();
-            break;
-        case Button::Back:
-            session.RollBackToPhaseStart();
-            break;
-        case Button::ToEnd:
-            session.RollToEnd();
-            break;
-    }
-}
+// １回転がす, １回戻す, 最後まで転がす
+constexpr Button kRoll = Button::Command5;
+constexpr Button kBack = Button::Command4;
+constexpr Button kToEnd = Button::Command2;
 
 std::vector<int> Steps(int from, int to) {
     std::vector<int> steps;
@@ -64,7 +53,7 @@ TEST_P(PlayLoopTest, ShowsEveryStepFromTheStartToThePhaseBound) {
     const FrameCase& c = GetParam();
     DecidedShape shape(c.theta);
     shape.ShowStep(c.from);
-    Press(shape.session, c.button);
+    shape.session.Press(c.button);
     const std::vector<int>& frames = shape.controls.framesShown;
     ASSERT_EQ(static_cast<int>(frames.size()), c.count) << c.name;
     if (c.count > 0) {
@@ -76,28 +65,27 @@ TEST_P(PlayLoopTest, ShowsEveryStepFromTheStartToThePhaseBound) {
 
 INSTANTIATE_TEST_SUITE_P(
     Frames, PlayLoopTest,
-    ::testing::Values(
-        FrameCase{"quarter: roll from 0", 90, 0, Button::Roll, 0, 90, 91},
-        FrameCase{"quarter: roll from 90", 90, 90, Button::Roll, 90, 180, 91},
-        FrameCase{"quarter: roll from 135", 90, 135, Button::Roll, 135, 180, 46},
-        FrameCase{"quarter: roll from 180", 90, 180, Button::Roll, 180, 270, 91},
-        FrameCase{"quarter: roll from 270", 90, 270, Button::Roll, 270, 360, 91},
-        FrameCase{"quarter: roll from 360", 90, 360, Button::Roll, 0, 0, 0},
-        FrameCase{"quarter: back from 360", 90, 360, Button::Back, 360, 270, 91},
-        FrameCase{"quarter: back from 270", 90, 270, Button::Back, 270, 180, 91},
-        FrameCase{"quarter: back from 135", 90, 135, Button::Back, 135, 90, 46},
-        FrameCase{"quarter: back from 90", 90, 90, Button::Back, 90, 0, 91},
-        FrameCase{"quarter: back from 0", 90, 0, Button::Back, 0, 0, 0},
-        FrameCase{"quarter: to the end from 0", 90, 0, Button::ToEnd, 1, 360, 360},
-        FrameCase{"quarter: to the end from 360", 90, 360, Button::ToEnd, 360, 360, 1},
-        FrameCase{"semicircle: roll from 0", 0, 0, Button::Roll, 0, 90, 91},
-        FrameCase{"semicircle: roll from 90", 0, 90, Button::Roll, 90, 270, 181},
-        FrameCase{"semicircle: roll from 270", 0, 270, Button::Roll, 270, 360, 91},
-        FrameCase{"semicircle: back from 90", 0, 90, Button::Back, 90, 0, 91},
-        FrameCase{"semicircle: back from 270", 0, 270, Button::Back, 270, 90, 181},
-        FrameCase{"19 degrees: roll at 19 stays", 19, 19, Button::Roll, 19, 19, 1},
-        FrameCase{"19 degrees: to the end moves past", 19, 19, Button::ToEnd, 19, 360, 342},
-        FrameCase{"13 degrees: back at 13 stays", 13, 13, Button::Back, 13, 13, 1}),
+    ::testing::Values(FrameCase{"quarter: roll from 0", 90, 0, kRoll, 0, 90, 91},
+                      FrameCase{"quarter: roll from 90", 90, 90, kRoll, 90, 180, 91},
+                      FrameCase{"quarter: roll from 135", 90, 135, kRoll, 135, 180, 46},
+                      FrameCase{"quarter: roll from 180", 90, 180, kRoll, 180, 270, 91},
+                      FrameCase{"quarter: roll from 270", 90, 270, kRoll, 270, 360, 91},
+                      FrameCase{"quarter: roll from 360", 90, 360, kRoll, 0, 0, 0},
+                      FrameCase{"quarter: back from 360", 90, 360, kBack, 360, 270, 91},
+                      FrameCase{"quarter: back from 270", 90, 270, kBack, 270, 180, 91},
+                      FrameCase{"quarter: back from 135", 90, 135, kBack, 135, 90, 46},
+                      FrameCase{"quarter: back from 90", 90, 90, kBack, 90, 0, 91},
+                      FrameCase{"quarter: back from 0", 90, 0, kBack, 0, 0, 0},
+                      FrameCase{"quarter: to the end from 0", 90, 0, kToEnd, 1, 360, 360},
+                      FrameCase{"quarter: to the end from 360", 90, 360, kToEnd, 360, 360, 1},
+                      FrameCase{"semicircle: roll from 0", 0, 0, kRoll, 0, 90, 91},
+                      FrameCase{"semicircle: roll from 90", 0, 90, kRoll, 90, 270, 181},
+                      FrameCase{"semicircle: roll from 270", 0, 270, kRoll, 270, 360, 91},
+                      FrameCase{"semicircle: back from 90", 0, 90, kBack, 90, 0, 91},
+                      FrameCase{"semicircle: back from 270", 0, 270, kBack, 270, 90, 181},
+                      FrameCase{"19 degrees: roll at 19 stays", 19, 19, kRoll, 19, 19, 1},
+                      FrameCase{"19 degrees: to the end moves past", 19, 19, kToEnd, 19, 360, 342},
+                      FrameCase{"13 degrees: back at 13 stays", 13, 13, kBack, 13, 13, 1}),
     testing::ByCaseName());
 
 TEST(PlayLoopTest, ToTheEndLeavesStepAtOneAndTheBarAtTheEnd) {
@@ -129,13 +117,13 @@ TEST(PlayLoopTest, NonWholeBoundariesRepeatTheirFrameOnEveryPress) {
 TEST(PlayLoopTest, EachFrameWaitsForTheSpeedBarsDelay) {
     DecidedShape shape(90);
     shape.ShowStep(85);
-    shape.controls.speedBar = 30;
+    shape.session.SpeedBarSet(30);
     shape.pump.sleeps = true;
     const std::uint32_t start = shape.pump.now;
     shape.session.RollToPhaseEnd();  // 85 to 90: six frames
     EXPECT_EQ(shape.pump.now - start, 6u * 30u);
 
-    shape.controls.speedBar = 0;
+    shape.session.SpeedBarSet(0);
     const int rounds = shape.pump.rounds;
     shape.session.RollToPhaseEnd();  // 90 to 180 at delay 0
     EXPECT_EQ(shape.pump.rounds, rounds) << "no events between frames at delay 0";
@@ -146,7 +134,7 @@ TEST(PlayLoopTest, EachFrameWaitsForTheSpeedBarsDelay) {
 class NestedPlayTest : public ::testing::Test {
   protected:
     NestedPlayTest() : shape(90) {
-        shape.controls.speedBar = 1;
+        shape.session.SpeedBarSet(1);
         shape.pump.onEvents = [this] {
             if (!pending.empty() && shape.controls.stepBar == pending.front().first) {
                 auto run = std::move(pending.front().second);
@@ -198,7 +186,7 @@ TEST_F(NestedPlayTest, DraggingTheStepBarMovesTheLoopOn) {
 }
 
 TEST_F(NestedPlayTest, AResetEndsEveryLoopAndLeavesTheInitialScreen) {
-    shape.controls.checked = {true, true, true, true};
+    shape.CheckTrails(true);
     shape.ShowStep(100);
     When(95, [this] { shape.session.RollToPhaseEnd(); });  // 95 to 180, nested in the outer
     When(150, [this] { shape.Reset(); });
@@ -249,7 +237,7 @@ TEST_F(NestedPlayTest, AnOvershootSkipsTheMissingFrameAndTheLoopGoesOn) {
 TEST_F(NestedPlayTest, SpeedChangesTakeEffectFromTheNextFrame) {
     shape.pump.sleeps = true;
     shape.ShowStep(85);
-    When(87, [this] { shape.controls.speedBar = 20; });
+    When(87, [this] { shape.session.SpeedBarSet(20); });
     const std::uint32_t start = shape.pump.now;
     shape.session.RollToPhaseEnd();  // 85..90: 85 and 86 at 1 ms, 87 (changed mid-wait) onwards 20
     EXPECT_EQ(shape.pump.now - start, 1u + 1u + 1u + 20u + 20u + 20u);

@@ -67,7 +67,7 @@ void ExpectNear(Point actual, Point expected, const char* what) {
 // The 120-degree preset: A at 60 degrees, so the tip about O ends at 60 and about A at 150.
 class RendererTest : public ::testing::Test {
   protected:
-    RendererTest() : shape(60) { shape.controls.checked[0] = true; }
+    RendererTest() : shape(60) { shape.session.TrailBoxSet(TrailBox::O, true); }
 
     void Render(int step) { shape.ShowStep(step); }
     std::vector<DrawnSector> sectors() const { return Sectors(shape.surface); }
@@ -183,7 +183,7 @@ TEST_F(RendererTest, TheSameStepGivesTheSameCallsWhateverCameBefore) {
 TEST_F(RendererTest, TrailBoxesShowFromTheNextRender) {
     Render(100);
     const auto before = shape.surface.calls();
-    shape.controls.checked = {true, true, true, true};
+    shape.CheckTrails(true);
     EXPECT_EQ(shape.surface.calls(), before);
     Render(101);
     Render(100);
@@ -192,7 +192,7 @@ TEST_F(RendererTest, TrailBoxesShowFromTheNextRender) {
 
 TEST(RendererEdgeTest, SemicircleStepOneTipsAboutA) {
     DecidedShape shape(0);
-    shape.controls.checked[0] = true;
+    shape.session.TrailBoxSet(TrailBox::O, true);
     shape.ShowStep(1);
     const auto drawn = Sectors(shape.surface);
     ASSERT_EQ(drawn.size(), 2u);

@@ -32,7 +32,7 @@ TEST_P(PainterSurfaceTest, ReplayedCallsPaintTheWindowsPicture) {
     RasterSurface raster(QSize(829, 412), 1.0, RasterSurface::Redraw::Everything);
     PictureLog log(raster);
     DecidedLesson lesson(log, GetParam().shape);
-    lesson.controls.checked.fill(true);
+    lesson.CheckTrails(true);
     for (const int step : {0, 1, 37, 89, 120, 179, 180, 226, 269, 270, 300, 333, 359, 360}) {
         lesson.RenderStep(step);
         QImage painted(raster.size(), QImage::Format_RGB32);
@@ -58,7 +58,7 @@ TEST(PainterSurfaceScaleTest, DrawsTheSamePictureLargerUnderTheTransform) {
     RasterSurface raster(QSize(829, 412), 1.0, RasterSurface::Redraw::Everything);
     PictureLog log(raster);
     DecidedLesson lesson(log, Shape::Preset(2));
-    lesson.controls.checked.fill(true);
+    lesson.CheckTrails(true);
     lesson.RenderStep(200);
     QImage large(QSize(829, 412) * 3, QImage::Format_RGB32);
     {

@@ -58,6 +58,12 @@ void DecidedLesson::RenderStep(int step) {
     }
 }
 
+void DecidedLesson::CheckTrails(bool checked) {
+    for (const TrailBox box : {TrailBox::O, TrailBox::A, TrailBox::B, TrailBox::Dotted}) {
+        session.TrailBoxSet(box, checked);
+    }
+}
+
 DecidedShape::DecidedShape(double theta) : DecidedLesson(surface, Shape::Dragged(theta)) {
     controls.onStepBarChange = [this] { surface.forget(); };
 }
@@ -66,7 +72,7 @@ DecidedRaster::DecidedRaster(QSize size, qreal devicePixelRatio, RasterSurface::
                              int preset, bool allTrails)
     : WithRaster{RasterSurface(size, devicePixelRatio, redraw)},
       DecidedLesson(WithRaster::surface, Shape::Preset(preset)) {
-    controls.checked.fill(allTrails);
+    CheckTrails(allTrails);
     // As the window presents: the picture brought up to date, the damage left to be taken.
     controls.onPresent = [this](bool) { WithRaster::surface.BringUpToDate(); };
     WithRaster::surface.BringUpToDate();

@@ -37,6 +37,8 @@ class DecidedLesson {
     void RenderStep(int step);
     // 初期画面へ.
     void Reset() { session.Reset(); }
+    // Ticks or clears every trail box, as the learner does.
+    void CheckTrails(bool checked);
 
     const FigureState& state() const { return session.state(); }
 

@@ -22,7 +22,8 @@ struct FakeTrails : TrailSwitches {
 
 // The controls as a lesson shows them. Every value the step bar is given is kept in
 // `framesShown`; a new value also calls `onStepBarChange`, just before the session renders it.
-// Presenting only counts, and calls `onPresent` when set.
+// The trail boxes and the speed bar show what the session holds. Presenting only counts, and
+// calls `onPresent` when set.
 class FakeControls : public LessonView {
   public:
     std::array<bool, 4> checked{};
@@ -39,10 +40,10 @@ class FakeControls : public LessonView {
     int immediatePresents = 0;
     std::function<void(bool immediately)> onPresent;
 
-    bool trailChecked(TrailBox box) const override {
-        return checked.at(static_cast<std::size_t>(box));
+    void showTrailChecked(TrailBox box, bool shown) override {
+        checked.at(static_cast<std::size_t>(box)) = shown;
     }
-    int speedBarValue() const override { return speedBar; }
+    void showSpeedBarValue(int value) override { speedBar = value; }
     void showStepBarValue(int value) override;
     void showStepText(const std::string& text) override { text1 = text; }
 

@@ -13,15 +13,13 @@
 namespace korvanto::testing {
 
 // The controls of a lesson run without a window, for the programs that print what the page
-// must match: every trail box as `trails` says, the speed bar at its fast end, nothing shown.
+// must match: nothing shown; the option buttons as the program selects them.
 class HeadlessView final : public LessonView {
   public:
-    explicit HeadlessView(bool trails) : trails_(trails) {}
-
     std::array<bool, 4> options{};
 
-    bool trailChecked(TrailBox) const override { return trails_; }
-    int speedBarValue() const override { return 0; }
+    void showTrailChecked(TrailBox, bool) override {}
+    void showSpeedBarValue(int) override {}
     void showStepBarValue(int) override {}
     void showStepText(const std::string&) override {}
     bool optionSelected(int index) const override { return options.at(index); }
@@ -29,9 +27,6 @@ class HeadlessView final : public LessonView {
     void setControlVisible(Control, bool) override {}
     void setCentralAngleText(const std::string&) override {}
     void presentChanges(bool) override {}
-
-  private:
-    bool trails_;
 };
 
 // A clock that moves on by a millisecond at every reading, and no events: waits end at once.

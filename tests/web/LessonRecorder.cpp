@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
     }
     const int number = std::atoi(argv[2]);
     RecordingSurface surface(829.0f, 412.0f);
-    HeadlessView view(false);
+    HeadlessView view;
     IdlePump pump;
     LessonSession session(surface, view, pump);
     // Start-up as the page runs it: the first sizing's reset ends in the activate step.

@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     const int step = std::atoi(argv[2]);
     RecordingSurface surface(829.0f, 412.0f);
     PictureLog log(surface);
-    HeadlessView view(true);
+    HeadlessView view;
     IdlePump pump;
     LessonSession session(log, view, pump);
     session.WindowCreated();
@@ -44,6 +44,9 @@ int main(int argc, char** argv) {
     view.options.at(preset) = true;
     session.OptionSelected(preset);
     session.Decide();
+    for (const TrailBox box : {TrailBox::O, TrailBox::A, TrailBox::B, TrailBox::Dotted}) {
+        session.TrailBoxSet(box, true);
+    }
     session.StepBarMoved(step);
 
     const WorksheetTitle title = TitleOf(session.state(), session.stepBarValue());

@@ -326,9 +326,10 @@ test('a picture shown in tiles has the pixels of one canvas', {}, async (t) => {
       };
       await push({ kind: 'Option1', a: 3 });
       document.querySelector('#Option1_3 input').checked = true;
-      await push({ kind: 'Command1' });
+      await push({ kind: 'Press', a: 0 });
       for (const i of [0, 1, 2, 3]) {
-        if (!k.page.ticks[i]) document.querySelector(`#Check1_${i} input`).click();
+        const box = document.querySelector(`#Check1_${i} input`);
+        if (!box.checked) box.click();
       }
       await push({ kind: 'StepBarTo', a: 200 });
     });

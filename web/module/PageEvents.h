@@ -13,12 +13,11 @@ namespace korvanto {
 // on the picture, or a new viewport.
 struct PageEvent {
     enum class Kind {
-        Command1,
-        Command2,
-        Command3,
-        Command4,
-        Command5,
+        Press,        // a: the button's number (Button)
         Option1,      // a: index
+        TrailBox,     // a: the box's number (TrailBox), b: 1 ticked, 0 cleared
+        SpeedBarTo,   // a: the delay the learner asks for
+        SpeedBarBy,   // a: milliseconds to move by
         StepBarTo,    // a: the value the learner asks for
         StepBarBy,    // a: steps to move by
         PointerDown,  // a, b: CSS pixels from the picture's top-left corner
@@ -37,13 +36,12 @@ struct PageEventName {
     PageEvent::Kind kind;
     std::string_view name;
 };
-inline constexpr std::array<PageEventName, 12> kPageEventNames{{
-    {PageEvent::Kind::Command1, "Command1"},
-    {PageEvent::Kind::Command2, "Command2"},
-    {PageEvent::Kind::Command3, "Command3"},
-    {PageEvent::Kind::Command4, "Command4"},
-    {PageEvent::Kind::Command5, "Command5"},
+inline constexpr std::array<PageEventName, 11> kPageEventNames{{
+    {PageEvent::Kind::Press, "Press"},
     {PageEvent::Kind::Option1, "Option1"},
+    {PageEvent::Kind::TrailBox, "TrailBox"},
+    {PageEvent::Kind::SpeedBarTo, "SpeedBarTo"},
+    {PageEvent::Kind::SpeedBarBy, "SpeedBarBy"},
     {PageEvent::Kind::StepBarTo, "StepBarTo"},
     {PageEvent::Kind::StepBarBy, "StepBarBy"},
     {PageEvent::Kind::PointerDown, "PointerDown"},

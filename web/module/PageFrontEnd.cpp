@@ -71,23 +71,28 @@ void PageFrontEnd::Resize(int cssWidth, int cssHeight, double devicePixelRatio) 
 void PageFrontEnd::Dispatch(const PageEvent& event) {
     using Kind = PageEvent::Kind;
     switch (event.kind) {
-        case Kind::Command1:
-            session_.Decide();
+        case Kind::Press: {
+            const int button = static_cast<int>(event.a);
+            if (button >= 0 && button <= static_cast<int>(Button::Command5)) {
+                session_.Press(static_cast<Button>(button));
+            }
             break;
-        case Kind::Command2:
-            session_.RollToEnd();
-            break;
-        case Kind::Command3:
-            session_.Reset();
-            break;
-        case Kind::Command4:
-            session_.RollBackToPhaseStart();
-            break;
-        case Kind::Command5:
-            session_.RollToPhaseEnd();
-            break;
+        }
         case Kind::Option1:
             session_.OptionSelected(static_cast<int>(event.a));
+            break;
+        case Kind::TrailBox: {
+            const int box = static_cast<int>(event.a);
+            if (box >= 0 && box <= static_cast<int>(TrailBox::Dotted)) {
+                session_.TrailBoxSet(static_cast<TrailBox>(box), event.b != 0.0);
+            }
+            break;
+        }
+        case Kind::SpeedBarTo:
+            session_.SpeedBarSet(static_cast<int>(event.a));
+            break;
+        case Kind::SpeedBarBy:
+            session_.SpeedBarSet(session_.speedBarValue() + static_cast<int>(event.a));
             break;
         case Kind::StepBarTo:
             session_.StepBarMoved(static_cast<int>(event.a));

@@ -13,8 +13,9 @@ namespace {
 // The bodies are JavaScript.
 // clang-format off
 
-EM_JS(int, js_checked, (int index), { return Module.page.view.trailChecked(index) ? 1 : 0; });
-EM_JS(int, js_speed, (), { return Module.page.view.speed(); });
+EM_JS(void, js_show_trail, (int index, int checked),
+      { Module.page.view.showTrail(index, Boolean(checked)); });
+EM_JS(void, js_show_speed, (int value), { Module.page.view.showSpeed(value); });
 EM_JS(void, js_set_step_bar, (int value), { Module.page.view.setStepBar(value); });
 EM_JS(void, js_set_text, (int which, const char* text),
       { Module.page.view.setText(which, UTF8ToString(text)); });
@@ -32,8 +33,8 @@ EM_JS(void, js_presented, (int step, int immediately),
 
 namespace korvanto {
 
-bool PageView::trailChecked(TrailBox box) const {
-    return js_checked(static_cast<int>(box)) != 0;
+void PageView::showTrailChecked(TrailBox box, bool checked) {
+    js_show_trail(static_cast<int>(box), checked ? 1 : 0);
 }
 
 void PageView::showStepBarValue(int value) {
@@ -49,8 +50,8 @@ void PageView::showStepText(const std::string& text) {
     js_set_text(1, text.c_str());
 }
 
-int PageView::speedBarValue() const {
-    return js_speed();
+void PageView::showSpeedBarValue(int value) {
+    js_show_speed(value);
 }
 
 bool PageView::optionSelected(int index) const {

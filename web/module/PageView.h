@@ -10,8 +10,7 @@
 
 namespace korvanto {
 
-// The page's controls as the lesson shows them. Check boxes, option buttons and the speed bar
-// are read from the page.
+// The page's controls as the lesson shows them. Only the option buttons are read from the page.
 class PageView final : public LessonView {
   public:
     // `present` puts what the surface changed onto the page; `playing` tells whether a play
@@ -19,8 +18,8 @@ class PageView final : public LessonView {
     PageView(std::function<void()> present, std::function<bool()> playing)
         : present_(std::move(present)), playing_(std::move(playing)) {}
 
-    bool trailChecked(TrailBox box) const override;
-    int speedBarValue() const override;
+    void showTrailChecked(TrailBox box, bool checked) override;
+    void showSpeedBarValue(int value) override;
     void showStepBarValue(int value) override;
     void showStepText(const std::string& text) override;
 

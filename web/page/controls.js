@@ -30,18 +30,18 @@ const page = {
     this.checks = [0, 1, 2, 3].map((i) => $(`Check1_${i}`).querySelector('input'));
     this.texts = { 1: $('Text1'), 2: $('Text2') };
 
-    for (const id of ['Command1', 'Command2', 'Command3', 'Command4', 'Command5']) {
-      $(id).addEventListener('click', () => events.push({ kind: id }));
+    // A press by the button's number: Command1 is 0.
+    for (const n of [1, 2, 3, 4, 5]) {
+      $(`Command${n}`).addEventListener('click', () => events.push({ kind: 'Press', a: n - 1 }));
     }
     this.options.forEach((input, i) => {
       input.addEventListener('click', () => events.push({ kind: 'Option1', a: i }));
     });
     // The box shows its tick at once; the drawing follows it when the lesson takes the tick (at
     // delay 0 only after the roll, as on the desktop).
-    this.ticks = [false, false, false, false];
     this.checks.forEach((input, i) => {
       input.addEventListener('click', () => {
-        events.push({ local: () => { this.ticks[i] = !this.ticks[i]; } });
+        events.push({ kind: 'TrailBox', a: i, b: input.checked ? 1 : 0 });
       });
     });
     this.bars.step = new ScrollBar($('HScroll1'), {
@@ -51,12 +51,12 @@ const page = {
       request: ({ by, to }) => events.push(to !== undefined ? { kind: 'StepBarTo', a: to }
         : { kind: 'StepBarBy', a: by }),
     });
-    // The delay in milliseconds: 30 at the left, 0 at the right. Nothing handles its change.
+    // The delay in milliseconds: 30 at the left, 0 at the right. The lesson takes its value; no
+    // handler follows its change.
     this.bars.speed = new ScrollBar($('HScroll2'), {
       min: 30, max: 0, value: 15, arrowStep: 10, pageStep: 1,
-      request: (move) => events.push({
-        local: () => this.bars.speed.show(this.bars.speed.resolve(this.bars.speed.value, move)),
-      }),
+      request: ({ by, to }) => events.push(to !== undefined ? { kind: 'SpeedBarTo', a: to }
+        : { kind: 'SpeedBarBy', a: by }),
     });
 
     const picture = $('picture');
@@ -100,8 +100,8 @@ const page = {
 
   // --- what the lesson reads and sets ---
   view: {
-    trailChecked(i) { return page.ticks[i]; },
-    speed() { return page.bars.speed.value; },
+    showTrail(i, checked) { page.checks[i].checked = checked; },
+    showSpeed(value) { page.bars.speed.show(value); },
     setStepBar(value) { page.bars.step.show(value); },
     setText(which, text) { page.texts[which].value = text; },
     optionSelected(i) { return page.options[i].checked; },

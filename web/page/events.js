@@ -4,8 +4,6 @@
 'use strict';
 // The page's queue of events for the lesson. Handlers only push; the lesson takes the events
 // when it is idle (through korvanto_dispatch) or from inside a wait, where they run nested.
-// Changes that no handler of the lesson follows (a tick of a trail box, the speed bar) queue as
-// `local` functions, applied in their turn as the lesson takes the events around them.
 // Events are queued by the names of their kinds; their numbers come from the module at start.
 const events = {
   queue: [],
@@ -34,10 +32,7 @@ const events = {
     }
     this.kick();
   },
-  take() {
-    while (this.queue.length > 0 && this.queue[0].local) this.queue.shift().local();
-    return this.queue.shift();
-  },
+  take() { return this.queue.shift(); },
   pending() { return this.queue.length > 0; },
   // Whether the lesson has taken every queued event and returned to the browser.
   idle() { return !this.busy && this.queue.length === 0; },

@@ -14,12 +14,12 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "ui/window/CheckButton.h"
-#include "ui/settings/LanguageSetting.h"
-#include "ui/window/MinimumClientSize.h"
-#include "ui/window/OptionButton.h"
 #include "ui/picture/PictureMenu.h"
 #include "ui/process/WindowDestroyed.h"
+#include "ui/settings/LanguageSetting.h"
+#include "ui/window/CheckButton.h"
+#include "ui/window/MinimumClientSize.h"
+#include "ui/window/OptionButton.h"
 
 namespace korvanto {
 
@@ -61,6 +61,15 @@ Form1::Form1(QWidget* parent)
     connect(c.command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
     connect(c.command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
     connect(c.hScroll1, &QScrollBar::valueChanged, this, [this] { HScroll1_Change(); });
+    // The boxes and the speed bar have no handler of their own: the lesson only takes their
+    // values, which the next frame reads.
+    for (std::size_t i = 0; i < c.check1.size(); ++i) {
+        connect(c.check1[i], &QAbstractButton::toggled, this, [this, i](bool checked) {
+            session_.TrailBoxSet(static_cast<TrailBox>(i), checked);
+        });
+    }
+    connect(c.hScroll2, &QScrollBar::valueChanged, this,
+            [this](int value) { session_.SpeedBarSet(value); });
     // Selecting is what counts: a click on the option already selected selects nothing, and
     // unchecking from code (deselectOptions) reports false here.
     connect(c.optionGroup, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
@@ -82,12 +91,12 @@ void Form1::setLanguage(Language language) {
 
 // --- the view of the controls --------------------------------------------------------------
 
-bool Form1::trailChecked(TrailBox box) const {
-    return controls_.check1[static_cast<std::size_t>(box)]->isChecked();
+void Form1::showTrailChecked(TrailBox box, bool checked) {
+    controls_.check1[static_cast<std::size_t>(box)]->setChecked(checked);
 }
 
-int Form1::speedBarValue() const {
-    return controls_.hScroll2->value();
+void Form1::showSpeedBarValue(int value) {
+    controls_.hScroll2->setValue(value);
 }
 
 void Form1::showStepBarValue(int value) {
@@ -257,7 +266,7 @@ void Form1::showEvent(QShowEvent* event) {
 }
 
 void Form1::Command3_Click() {
-    session_.Reset();
+    session_.Press(Button::Command3);
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
@@ -308,28 +317,28 @@ void Form1::Option1_Click(int index) {
 }
 
 void Form1::Command1_Click() {
-    session_.Decide();
+    session_.Press(Button::Command1);
 }
 
 // --- playback --------------------------------------------------------------------------------
 
 void Form1::Command2_Click() {
-    Play(&LessonSession::RollToEnd);
+    Play(Button::Command2);
 }
 
 void Form1::Command4_Click() {
-    Play(&LessonSession::RollBackToPhaseStart);
+    Play(Button::Command4);
 }
 
 void Form1::Command5_Click() {
-    Play(&LessonSession::RollToPhaseEnd);
+    Play(Button::Command5);
 }
 
-void Form1::Play(void (LessonSession::*command)()) {
+void Form1::Play(Button button) {
     if (closePending_) {
         return;  // a click queued behind the close must not start a roll that holds it up
     }
-    (session_.*command)();
+    session_.Press(button);
     if (closePending_ && !session_.isPlaying()) {
         closePending_ = false;
         close();

@@ -50,8 +50,8 @@ class Form1 final : public QWidget, public LessonView {
     QSize PictureSize() const;
 
     // LessonView
-    bool trailChecked(TrailBox box) const override;
-    int speedBarValue() const override;
+    void showTrailChecked(TrailBox box, bool checked) override;
+    void showSpeedBarValue(int value) override;
     void showStepBarValue(int value) override;
     void showStepText(const std::string& text) override;
     bool optionSelected(int index) const override;
@@ -87,7 +87,7 @@ class Form1 final : public QWidget, public LessonView {
     void Option1_Click(int index);
     void HScroll1_Change();
     // Runs a play command; closes the window once the last loop has unwound after a close.
-    void Play(void (LessonSession::*command)());
+    void Play(Button button);
 
     RasterSurface surface_;
     PictureLog pictureLog_{surface_};  // the session draws through it, to be replayed
