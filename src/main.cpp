@@ -10,9 +10,9 @@
 #include "ui/process/CommandLine.h"
 #include "ui/process/DisplayFailureGuard.h"
 #include "ui/process/FirstPaintReport.h"
+#include "ui/settings/LanguageSetting.h"
 #include "ui/window/Form1.h"
 #include "ui/window/JapaneseFonts.h"
-#include "ui/settings/LanguageSetting.h"
 
 int main(int argc, char* argv[]) {
     // Before QApplication: --help and --version must work without a display, and Qt's own

@@ -5,8 +5,8 @@
 #include <QSettings>
 #include <QTimer>
 
-#include "ui/picture/AboutDialog.h"
 #include "ui/LanguageFixture.h"
+#include "ui/picture/AboutDialog.h"
 
 namespace korvanto {
 namespace {

@@ -13,8 +13,8 @@
 #include <QTest>
 #include <cstdio>
 
-#include "ui/window/Form1.h"
 #include "ui/picture/PictureExport.h"
+#include "ui/window/Form1.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -58,12 +58,12 @@
 #include "support/ShownPicture.h"
 #include "support/WindowControls.h"
 #include "support/XClient.h"
-#include "ui/window/CheckButton.h"
-#include "ui/window/Form1.h"
 #include "ui/HiddenInputWatch.h"
-#include "ui/window/OptionButton.h"
 #include "ui/StormModel.h"
 #include "ui/StormPicture.h"
+#include "ui/window/CheckButton.h"
+#include "ui/window/Form1.h"
+#include "ui/window/OptionButton.h"
 
 namespace korvanto::storm {
 

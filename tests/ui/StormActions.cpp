@@ -7,8 +7,8 @@
 #include <QKeyCombination>
 
 #include "support/Pointer.h"
-#include "ui/picture/AboutDialog.h"
 #include "ui/Storm.h"
+#include "ui/picture/AboutDialog.h"
 
 namespace korvanto::storm {
 

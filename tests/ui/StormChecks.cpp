@@ -7,9 +7,9 @@
 #include <cstdio>
 
 #include "support/PictureCompare.h"
-#include "ui/picture/PictureMenu.h"
 #include "ui/Storm.h"
 #include "ui/StormPoses.h"
+#include "ui/picture/PictureMenu.h"
 
 namespace korvanto::storm {
 

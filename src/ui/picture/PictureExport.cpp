@@ -18,8 +18,8 @@
 #include "qtsurface/RasterSurface.h"
 #include "recording/PictureLog.h"
 #include "recording/SvgWriter.h"
-#include "ui/settings/QtText.h"
 #include "ui/picture/SaveFailure.h"
+#include "ui/settings/QtText.h"
 
 namespace korvanto {
 

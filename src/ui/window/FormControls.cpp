@@ -15,11 +15,11 @@
 #include <QStyleOptionButton>
 #include <vector>
 
+#include "ui/settings/QtText.h"
 #include "ui/window/CheckButton.h"
 #include "ui/window/HScrollBar.h"
 #include "ui/window/JapaneseFonts.h"
 #include "ui/window/OptionButton.h"
-#include "ui/settings/QtText.h"
 #include "ui/window/TextContrast.h"
 
 namespace korvanto {
