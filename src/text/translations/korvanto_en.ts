@@ -333,5 +333,85 @@ No file was made.</translation>
         <source>&lt;h2&gt;Korvanto %1&lt;/h2&gt;&lt;p&gt;A program for learning: it rolls a circular sector along a straight line without slipping, to study how the points O, A and B move.&lt;/p&gt;&lt;p&gt;&lt;b&gt;How to use it&lt;/b&gt;&lt;/p&gt;&lt;ol&gt;&lt;li&gt;Choose a shape from “Semicircle”, “Central angle 120°”, “Central angle 90°” and “Central angle 60°”, or drag point A with the mouse or a finger to change the sector.&lt;/li&gt;&lt;li&gt;“Decide shape” fixes the shape.&lt;/li&gt;&lt;li&gt;“Roll” rolls to the next stop, “Back” back to the one before, “Roll to end” to the end. The scroll bar shows any position. The speed bar is slower to the left and faster to the right.&lt;/li&gt;&lt;li&gt;“Trail of O”, “Trail of A”, “Trail of B” and “Dotted” show the trails.&lt;/li&gt;&lt;li&gt;“Start over” returns to the first screen. Changing the size of the page also returns to the first screen, so switch to full screen before deciding the shape.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;&lt;b&gt;Taking the picture out&lt;/b&gt; (right click on the picture, or a long press on a touch screen)&lt;br&gt;Ctrl+C Copy picture　Ctrl+S Save picture (PNG, SVG)　Ctrl+P Print&lt;br&gt;F11 Full screen (Esc leaves it)　Ctrl+= Zoom in　Ctrl+- Zoom out　Ctrl+0 100%　F1 About this program&lt;br&gt;Language / 言語 in the same menu chooses the language.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License (GPL), version 3 or later (GPL-3.0-or-later). There is no warranty.&lt;/p&gt;</source>
         <translation>&lt;h2&gt;Korvanto %1&lt;/h2&gt;&lt;p&gt;A program for learning: it rolls a circular sector along a straight line without slipping, to study how the points O, A and B move.&lt;/p&gt;&lt;p&gt;&lt;b&gt;How to use it&lt;/b&gt;&lt;/p&gt;&lt;ol&gt;&lt;li&gt;Choose a shape from “Semicircle”, “Central angle 120°”, “Central angle 90°” and “Central angle 60°”, or drag point A with the mouse or a finger to change the sector.&lt;/li&gt;&lt;li&gt;“Decide shape” fixes the shape.&lt;/li&gt;&lt;li&gt;“Roll” rolls to the next stop, “Back” back to the one before, “Roll to end” to the end. The scroll bar shows any position. The speed bar is slower to the left and faster to the right.&lt;/li&gt;&lt;li&gt;“Trail of O”, “Trail of A”, “Trail of B” and “Dotted” show the trails.&lt;/li&gt;&lt;li&gt;“Start over” returns to the first screen. Changing the size of the page also returns to the first screen, so switch to full screen before deciding the shape.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;&lt;b&gt;Taking the picture out&lt;/b&gt; (right click on the picture, or a long press on a touch screen)&lt;br&gt;Ctrl+C Copy picture　Ctrl+S Save picture (PNG, SVG)　Ctrl+P Print&lt;br&gt;F11 Full screen (Esc leaves it)　Ctrl+= Zoom in　Ctrl+- Zoom out　Ctrl+0 100%　F1 About this program&lt;br&gt;Language / 言語 in the same menu chooses the language.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License (GPL), version 3 or later (GPL-3.0-or-later). There is no warranty.&lt;/p&gt;</translation>
     </message>
+    <message id="ExplainStep">
+        <source>Step %1 / 360</source>
+        <translation>Step %1 / 360</translation>
+    </message>
+    <message id="ExplainAtRest">
+        <source>Starting position, before the roll</source>
+        <translation>Starting position, before the roll</translation>
+    </message>
+    <message id="ExplainPhase">
+        <source>Phase %1: %2</source>
+        <translation>Phase %1: %2</translation>
+    </message>
+    <message id="ExplainPhase1">
+        <source>turning about point O</source>
+        <translation>turning about point O</translation>
+    </message>
+    <message id="ExplainPhase2">
+        <source>turning about point A</source>
+        <translation>turning about point A</translation>
+    </message>
+    <message id="ExplainPhase3">
+        <source>the arc rolls along the line</source>
+        <translation>the arc rolls along the line</translation>
+    </message>
+    <message id="ExplainPhase4">
+        <source>turning about point B</source>
+        <translation>turning about point B</translation>
+    </message>
+    <message id="ExplainTurn">
+        <source>Turn in this phase: %1 / %2</source>
+        <translation>Turn in this phase: %1 / %2</translation>
+    </message>
+    <message id="ExplainPathSoFar">
+        <source>Length of the path of point O so far: %1</source>
+        <translation>Length of the path of point O so far: %1</translation>
+    </message>
+    <message id="ExplainPathHeading">
+        <source>Length of the path of point %1</source>
+        <translation>Length of the path of point %1</translation>
+    </message>
+    <message id="ExplainAreaHeading">
+        <source>Area between the path of point O and the line</source>
+        <translation>Area between the path of point O and the line</translation>
+    </message>
+    <message id="ExplainWorking">
+        <source>Phase %1 (%2): %3</source>
+        <translation>Phase %1 (%2): %3</translation>
+    </message>
+    <message id="ExplainStill">
+        <source>point %1 is the centre of the turn and does not move</source>
+        <translation>point %1 is the centre of the turn and does not move</translation>
+    </message>
+    <message id="ExplainArc">
+        <source>arc with centre %1, radius %2 and angle %3</source>
+        <translation>arc with centre %1, radius %2 and angle %3</translation>
+    </message>
+    <message id="ExplainSegment">
+        <source>line segment as long as the arc AB that rolled</source>
+        <translation>line segment as long as the arc AB that rolled</translation>
+    </message>
+    <message id="ExplainCycloid">
+        <source>part of a cycloid</source>
+        <translation>part of a cycloid</translation>
+    </message>
+    <message id="ExplainSector">
+        <source>sector with centre %1, radius %2 and angle %3</source>
+        <translation>sector with centre %1, radius %2 and angle %3</translation>
+    </message>
+    <message id="ExplainRectangle">
+        <source>rectangle of height %1 and width %2</source>
+        <translation>rectangle of height %1 and width %2</translation>
+    </message>
+    <message id="ExplainTotal">
+        <source>Total: %1</source>
+        <translation>Total: %1</translation>
+    </message>
+    <message id="ExplainApprox">
+        <source>≈</source>
+        <translation>≈</translation>
+    </message>
 </context>
 </TS>

@@ -333,5 +333,85 @@ No file was made.</source>
         <source>&lt;h2&gt;Korvanto %1&lt;/h2&gt;&lt;p&gt;A program for learning: it rolls a circular sector along a straight line without slipping, to study how the points O, A and B move.&lt;/p&gt;&lt;p&gt;&lt;b&gt;How to use it&lt;/b&gt;&lt;/p&gt;&lt;ol&gt;&lt;li&gt;Choose a shape from “Semicircle”, “Central angle 120°”, “Central angle 90°” and “Central angle 60°”, or drag point A with the mouse or a finger to change the sector.&lt;/li&gt;&lt;li&gt;“Decide shape” fixes the shape.&lt;/li&gt;&lt;li&gt;“Roll” rolls to the next stop, “Back” back to the one before, “Roll to end” to the end. The scroll bar shows any position. The speed bar is slower to the left and faster to the right.&lt;/li&gt;&lt;li&gt;“Trail of O”, “Trail of A”, “Trail of B” and “Dotted” show the trails.&lt;/li&gt;&lt;li&gt;“Start over” returns to the first screen. Changing the size of the page also returns to the first screen, so switch to full screen before deciding the shape.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;&lt;b&gt;Taking the picture out&lt;/b&gt; (right click on the picture, or a long press on a touch screen)&lt;br&gt;Ctrl+C Copy picture　Ctrl+S Save picture (PNG, SVG)　Ctrl+P Print&lt;br&gt;F11 Full screen (Esc leaves it)　Ctrl+= Zoom in　Ctrl+- Zoom out　Ctrl+0 100%　F1 About this program&lt;br&gt;Language / 言語 in the same menu chooses the language.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License (GPL), version 3 or later (GPL-3.0-or-later). There is no warranty.&lt;/p&gt;</source>
         <translation>&lt;h2&gt;Korvanto %1&lt;/h2&gt;&lt;p&gt;扇形を直線にそってすべらないように転がし、点O・点A・点Bの動きを調べる学習用のプログラムです。&lt;/p&gt;&lt;p&gt;&lt;b&gt;使い方&lt;/b&gt;&lt;/p&gt;&lt;ol&gt;&lt;li&gt;「半円」「中心角120°」「中心角90°」「中心角60°」から形を選ぶか、点Ａをマウスまたは指でドラッグして扇形を変形します。&lt;/li&gt;&lt;li&gt;「扇形の決定」で形を決めます。&lt;/li&gt;&lt;li&gt;「１回転がす」で次の区切りまで、「１回戻す」で前の区切りまで、「最後まで転がす」で最後まで転がします。スクロールバーで好きな位置を表示できます。「スピード」は左ほど遅く、右ほど速くなります。&lt;/li&gt;&lt;li&gt;「点Oの軌跡」「点Aの軌跡」「点Bの軌跡」「点線表示」で軌跡を表示します。&lt;/li&gt;&lt;li&gt;「初期画面へ」で最初の画面に戻ります。ウィンドウの大きさを変えたときも最初の画面に戻るので、全画面表示は形を決める前に切り替えてください。&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;&lt;b&gt;絵の取り出し&lt;/b&gt;（絵の上で右クリック、タッチ画面では長押し）&lt;br&gt;Ctrl+C 画像をコピー　Ctrl+S 画像を保存（PNG・SVG）　Ctrl+P 印刷&lt;br&gt;F11 全画面表示（Esc で戻る）　Ctrl+= 拡大　Ctrl+- 縮小　Ctrl+0 100%　F1 このプログラムについて&lt;br&gt;同じメニューの「言語 / Language」で表示の言語を選べます。&lt;/p&gt;&lt;p&gt;GNU 一般公衆利用許諾書 (GPL) バージョン 3 またはそれ以降 (GPL-3.0-or-later) のもとで配布する自由ソフトウェアです。保証は一切ありません。&lt;/p&gt;</translation>
     </message>
+    <message id="ExplainStep">
+        <source>Step %1 / 360</source>
+        <translation>ステップ %1 / 360</translation>
+    </message>
+    <message id="ExplainAtRest">
+        <source>Starting position, before the roll</source>
+        <translation>転がす前（はじめの位置）</translation>
+    </message>
+    <message id="ExplainPhase">
+        <source>Phase %1: %2</source>
+        <translation>第%1段階：%2</translation>
+    </message>
+    <message id="ExplainPhase1">
+        <source>turning about point O</source>
+        <translation>点Oを中心に回転</translation>
+    </message>
+    <message id="ExplainPhase2">
+        <source>turning about point A</source>
+        <translation>点Aを中心に回転</translation>
+    </message>
+    <message id="ExplainPhase3">
+        <source>the arc rolls along the line</source>
+        <translation>弧が直線上を転がる</translation>
+    </message>
+    <message id="ExplainPhase4">
+        <source>turning about point B</source>
+        <translation>点Bを中心に回転</translation>
+    </message>
+    <message id="ExplainTurn">
+        <source>Turn in this phase: %1 / %2</source>
+        <translation>この段階の回転：%1 / %2</translation>
+    </message>
+    <message id="ExplainPathSoFar">
+        <source>Length of the path of point O so far: %1</source>
+        <translation>ここまでに点Oが動いた長さ：%1</translation>
+    </message>
+    <message id="ExplainPathHeading">
+        <source>Length of the path of point %1</source>
+        <translation>点%1が動いてできる線の長さ</translation>
+    </message>
+    <message id="ExplainAreaHeading">
+        <source>Area between the path of point O and the line</source>
+        <translation>点Oが動いてできる線と直線で囲まれた部分の面積</translation>
+    </message>
+    <message id="ExplainWorking">
+        <source>Phase %1 (%2): %3</source>
+        <translation>第%1段階（%2）：%3</translation>
+    </message>
+    <message id="ExplainStill">
+        <source>point %1 is the centre of the turn and does not move</source>
+        <translation>点%1は回転の中心なので動かない</translation>
+    </message>
+    <message id="ExplainArc">
+        <source>arc with centre %1, radius %2 and angle %3</source>
+        <translation>中心%1、半径%2、中心角%3の弧</translation>
+    </message>
+    <message id="ExplainSegment">
+        <source>line segment as long as the arc AB that rolled</source>
+        <translation>転がった弧ABと同じ長さの線分</translation>
+    </message>
+    <message id="ExplainCycloid">
+        <source>part of a cycloid</source>
+        <translation>サイクロイドの一部</translation>
+    </message>
+    <message id="ExplainSector">
+        <source>sector with centre %1, radius %2 and angle %3</source>
+        <translation>中心%1、半径%2、中心角%3のおうぎ形</translation>
+    </message>
+    <message id="ExplainRectangle">
+        <source>rectangle of height %1 and width %2</source>
+        <translation>たて%1、横%2の長方形</translation>
+    </message>
+    <message id="ExplainTotal">
+        <source>Total: %1</source>
+        <translation>合計：%1</translation>
+    </message>
+    <message id="ExplainApprox">
+        <source>≈</source>
+        <translation>≒</translation>
+    </message>
 </context>
 </TS>
