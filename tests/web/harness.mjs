@@ -57,12 +57,15 @@ export function test(name, { needs = [] } = {}, fn) {
 
 // A fresh page at `viewport`, started, with the test hooks listening, in a browser whose
 // languages are `locale`'s (Japanese unless a test asks for another); `t.after` closes it and
-// checks that it stayed quiet.
+// checks that it stayed quiet; `expected` picks out what a test provokes on purpose (the
+// engine's report of a refusal it asked for), which the test checks itself.
 export async function openPage(t, { viewport = { width: 829, height: 412 }, hasTouch = false,
-  deviceScaleFactor = 1, initScript = null, wait = true, locale = 'ja-JP' } = {}) {
+  deviceScaleFactor = 1, initScript = null, wait = true, locale = 'ja-JP',
+  expected = () => false } = {}) {
   const trouble = [];
   const driver = await (await theBrowser()).open(pageUrl, { viewport, hasTouch,
-    deviceScaleFactor, initScript, locale, trouble: (item) => trouble.push(item.slice(0, 300)) });
+    deviceScaleFactor, initScript, locale,
+    trouble: (item) => { if (!expected(item)) trouble.push(item.slice(0, 300)); } });
   // Closed by the test where an engine drives one page at a time (WebKit), else after it.
   let closed = null;
   const close = () => { closed = closed || driver.close(); return closed; };
