@@ -333,5 +333,37 @@ No file was made.</source>
         <source>&lt;h2&gt;Korvanto %1&lt;/h2&gt;&lt;p&gt;A program for learning: it rolls a circular sector along a straight line without slipping, to study how the points O, A and B move.&lt;/p&gt;&lt;p&gt;&lt;b&gt;How to use it&lt;/b&gt;&lt;/p&gt;&lt;ol&gt;&lt;li&gt;Choose a shape from “Semicircle”, “Central angle 120°”, “Central angle 90°” and “Central angle 60°”, or drag point A with the mouse or a finger to change the sector.&lt;/li&gt;&lt;li&gt;“Decide shape” fixes the shape.&lt;/li&gt;&lt;li&gt;“Roll” rolls to the next stop, “Back” back to the one before, “Roll to end” to the end. The scroll bar shows any position. The speed bar is slower to the left and faster to the right.&lt;/li&gt;&lt;li&gt;“Trail of O”, “Trail of A”, “Trail of B” and “Dotted” show the trails.&lt;/li&gt;&lt;li&gt;“Start over” returns to the first screen. Changing the size of the page also returns to the first screen, so switch to full screen before deciding the shape.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;&lt;b&gt;Taking the picture out&lt;/b&gt; (right click on the picture, or a long press on a touch screen)&lt;br&gt;Ctrl+C Copy picture　Ctrl+S Save picture (PNG, SVG)　Ctrl+P Print&lt;br&gt;F11 Full screen (Esc leaves it)　Ctrl+= Zoom in　Ctrl+- Zoom out　Ctrl+0 100%　F1 About this program&lt;br&gt;Language / 言語 in the same menu chooses the language.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License (GPL), version 3 or later (GPL-3.0-or-later). There is no warranty.&lt;/p&gt;</source>
         <translation>&lt;h2&gt;Korvanto %1&lt;/h2&gt;&lt;p&gt;扇形を直線にそってすべらないように転がし、点O・点A・点Bの動きを調べる学習用のプログラムです。&lt;/p&gt;&lt;p&gt;&lt;b&gt;使い方&lt;/b&gt;&lt;/p&gt;&lt;ol&gt;&lt;li&gt;「半円」「中心角120°」「中心角90°」「中心角60°」から形を選ぶか、点Ａをマウスまたは指でドラッグして扇形を変形します。&lt;/li&gt;&lt;li&gt;「扇形の決定」で形を決めます。&lt;/li&gt;&lt;li&gt;「１回転がす」で次の区切りまで、「１回戻す」で前の区切りまで、「最後まで転がす」で最後まで転がします。スクロールバーで好きな位置を表示できます。「スピード」は左ほど遅く、右ほど速くなります。&lt;/li&gt;&lt;li&gt;「点Oの軌跡」「点Aの軌跡」「点Bの軌跡」「点線表示」で軌跡を表示します。&lt;/li&gt;&lt;li&gt;「初期画面へ」で最初の画面に戻ります。ウィンドウの大きさを変えたときも最初の画面に戻るので、全画面表示は形を決める前に切り替えてください。&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;&lt;b&gt;絵の取り出し&lt;/b&gt;（絵の上で右クリック、タッチ画面では長押し）&lt;br&gt;Ctrl+C 画像をコピー　Ctrl+S 画像を保存（PNG・SVG）　Ctrl+P 印刷&lt;br&gt;F11 全画面表示（Esc で戻る）　Ctrl+= 拡大　Ctrl+- 縮小　Ctrl+0 100%　F1 このプログラムについて&lt;br&gt;同じメニューの「言語 / Language」で表示の言語を選べます。&lt;/p&gt;&lt;p&gt;GNU 一般公衆利用許諾書 (GPL) バージョン 3 またはそれ以降 (GPL-3.0-or-later) のもとで配布する自由ソフトウェアです。保証は一切ありません。&lt;/p&gt;</translation>
     </message>
+    <message id="StateTooLong">
+        <source>The lesson's description is too long: at most %1 characters.</source>
+        <translation>指定が長すぎます（%1 文字まで）。</translation>
+    </message>
+    <message id="StateNotAnItem">
+        <source>“%1” is not of the form name=value.</source>
+        <translation>「%1」は「名前=値」の形になっていません。</translation>
+    </message>
+    <message id="StateUnknownKey">
+        <source>There is no “%1”: use shape, step and trails.</source>
+        <translation>「%1」という指定はありません。使えるのは shape・step・trails です。</translation>
+    </message>
+    <message id="StateRepeatedKey">
+        <source>%1 is given twice.</source>
+        <translation>%1 が二度指定されています。</translation>
+    </message>
+    <message id="StateBadShape">
+        <source>%1 “%2” is not a shape: give semicircle or a central angle from 1 to 180.</source>
+        <translation>%1 の「%2」は形になりません。semicircle か、中心角 1～180 の整数を指定してください。</translation>
+    </message>
+    <message id="StateBadStep">
+        <source>%1 “%2” is not a step: give a whole number from 0 to 360.</source>
+        <translation>%1 の「%2」はステップになりません。0～360 の整数を指定してください。</translation>
+    </message>
+    <message id="StateBadTrail">
+        <source>%1 “%2” is not a trail: list O, A, B and dotted, separated by commas.</source>
+        <translation>%1 の「%2」は軌跡の名前ではありません。O・A・B・dotted をコンマで区切って指定してください。</translation>
+    </message>
+    <message id="StateRepeatedTrail">
+        <source>%1 lists “%2” twice.</source>
+        <translation>%1 に「%2」が二度あります。</translation>
+    </message>
 </context>
 </TS>
