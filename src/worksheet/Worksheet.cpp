@@ -50,7 +50,7 @@ double TextWidth(const std::string& text, double size) {
     return width * size;
 }
 
-SheetText Text(SheetPoint origin, std::string text, double size, Color color) {
+SheetText TextAt(SheetPoint origin, std::string text, double size, Color color) {
     SheetText t;
     t.origin = origin;
     t.size = size;
@@ -68,7 +68,8 @@ constexpr double kLabelHeightEm = 0.81;
 constexpr double kLabelDescentEm = 0.03;
 
 SheetText Label(const SheetRect& box, const std::string& text, Color color) {
-    SheetText t = Text({box.left, box.bottom - kLabelDescentEm * kLabelMm}, text, kLabelMm, color);
+    SheetText t =
+        TextAt({box.left, box.bottom - kLabelDescentEm * kLabelMm}, text, kLabelMm, color);
     t.box = box;
     return t;
 }
@@ -447,8 +448,8 @@ class SheetBuilder {
             const double across = std::atan2(-(end.y - centre.y), end.x - centre.x) + kPi / 2.0;
             const double width = TextWidth(radius, kNoteMm);
             if (const auto box = placement.Place(middle, width, 1.15 * kNoteMm, across, 12.0)) {
-                SheetText t = Text({box->left, box->bottom - 0.25 * kNoteMm}, radius, kNoteMm,
-                                   kConstructionGrey);
+                SheetText t = TextAt({box->left, box->bottom - 0.25 * kNoteMm}, radius, kNoteMm,
+                                     kConstructionGrey);
                 t.box = *box;
                 labels.push_back(t);
             }
@@ -502,8 +503,8 @@ void AddLegend(const std::vector<LegendEntry>& legend, const Frame& f, double le
                 }
                 break;
         }
-        items.push_back(
-            Text({x + kLegendSampleMm + 2.0, rowMiddle + 0.35 * kNoteMm}, e.text, kNoteMm, kBlack));
+        items.push_back(TextAt({x + kLegendSampleMm + 2.0, rowMiddle + 0.35 * kNoteMm}, e.text,
+                               kNoteMm, kBlack));
         x += e.width + kLegendEntryGapMm;
     }
 }
@@ -575,7 +576,7 @@ Worksheet MakeWorksheet(const LessonState& state, const WorksheetOptions& option
     const double legendLeft = o.paper == Paper::FigureAlone ? kFigureSheetMarginMm : kSheetMarginMm;
     AddLegend(legend, frame, legendLeft, o.style, sheet.items);
     if (o.caption) {
-        sheet.items.push_back(Text(frame.title, heading, kTitleMm, kBlack));
+        sheet.items.push_back(TextAt(frame.title, heading, kTitleMm, kBlack));
     }
     return worksheet;
 }

@@ -149,23 +149,64 @@ TEST_F(SheetOutputTest, TheRadiusMeasuresThreeCentimetresOnThePdfsPage) {
     EXPECT_NEAR((centres[1] - centres[0]) / perMm, 30.0, 0.2);
 }
 
-TEST_F(SheetOutputTest, ThePdfHasNoHairlineAtItsEdges) {
-    const QString pdf =
-        Write("screen.pdf", SheetPdf(SheetOf("shape=60&step=300&trails=O,A,B",
-                                             SheetVersion::AsOnScreen, SheetStyle::Colour)));
-    const QImage page = Rendered(pdf, 300);
-    ASSERT_FALSE(page.isNull());
-    // No column or row of the page is inked across most of it.
-    for (int x = 0; x < page.width(); ++x) {
-        int inked = 0;
-        for (int y = 0; y < page.height(); ++y) {
-            inked += qGray(page.pixel(x, y)) < 250 ? 1 : 0;
+// Where the sheet's items reach across the page, mm: nothing drawn may lie beyond.
+std::pair<double, double> Across(const Sheet& sheet) {
+    double left = sheet.width;
+    double right = 0.0;
+    const auto reach = [&](double from, double to) {
+        left = std::min(left, from);
+        right = std::max(right, to);
+    };
+    for (const SheetItem& item : sheet.items) {
+        if (const auto* s = std::get_if<SheetStroke>(&item)) {
+            if (s->kind == SheetStroke::Kind::Arc) {
+                reach(s->centre.x - s->radius - s->width, s->centre.x + s->radius + s->width);
+            } else {
+                reach(std::min(s->from.x, s->to.x) - s->width,
+                      std::max(s->from.x, s->to.x) + s->width);
+            }
+        } else if (const auto* m = std::get_if<SheetMark>(&item)) {
+            reach(m->at.x - m->size, m->at.x + m->size);
+        } else if (const auto* t = std::get_if<SheetText>(&item)) {
+            reach(t->box.left, t->box.right);
+        } else if (const auto* f = std::get_if<SheetFill>(&item)) {
+            reach(f->rect.left, f->rect.right);
         }
-        ASSERT_LT(inked, page.height() / 2) << "column " << x;
     }
-    for (const int y : {0, 1, page.height() - 2, page.height() - 1}) {
+    return {left, right};
+}
+
+TEST_F(SheetOutputTest, ThePdfDrawsNothingBesideItsItemsNoHairlineAtAnEdge) {
+    for (const Paper paper : {Paper::A4Portrait, Paper::FigureAlone}) {
+        const Sheet sheet = SheetOf("shape=60&step=300&trails=O,A,B", SheetVersion::AsOnScreen,
+                                    SheetStyle::Colour, paper);
+        const QImage page = Rendered(Write("screen.pdf", SheetPdf(sheet)), 300);
+        ASSERT_FALSE(page.isNull());
+        const double perMm = 300 / 25.4;
+        int first = page.width();
+        int last = -1;
         for (int x = 0; x < page.width(); ++x) {
-            ASSERT_EQ(qGray(page.pixel(x, y)), 255) << x << ", " << y;
+            for (int y = 0; y < page.height(); ++y) {
+                if (qGray(page.pixel(x, y)) < 255) {
+                    first = std::min(first, x);
+                    last = x;
+                    break;
+                }
+            }
+        }
+        const auto [left, right] = Across(sheet);
+        EXPECT_GE(first, std::floor(left * perMm) - 1);
+        EXPECT_LE(last, std::ceil(right * perMm) + 1) << "a line at the right edge";
+        // Nor along the paper's own edges.
+        for (const int y : {0, page.height() - 1}) {
+            for (int x = 0; x < page.width(); ++x) {
+                ASSERT_EQ(qGray(page.pixel(x, y)), 255) << x << ", " << y;
+            }
+        }
+        for (const int x : {0, page.width() - 1}) {
+            for (int y = 0; y < page.height(); ++y) {
+                ASSERT_EQ(qGray(page.pixel(x, y)), 255) << x << ", " << y;
+            }
         }
     }
 }
