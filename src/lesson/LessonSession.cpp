@@ -5,9 +5,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
+#include <numbers>
 #include <string>
 
+#include "geometry/Angles.h"
 #include "lesson/ShapeDecision.h"
 #include "lesson/ShapeSelection.h"
 #include "lesson/StartUp.h"
@@ -110,6 +113,7 @@ void LessonSession::WindowShown() {
     activated_ = true;
     if (hasArea_) {
         Activate();
+        OpenWaitingState();
     }
 }
 
@@ -147,6 +151,7 @@ void LessonSession::Reset() {
     // It ends in the activate step: a first showing after it must not draw the ground into the
     // persistent layer a second time (its anti-aliased edge would darken).
     activated_ = true;
+    OpenWaitingState();
 }
 
 // --- shape selection and deciding -----------------------------------------------------------
@@ -249,6 +254,95 @@ void LessonSession::RenderCurrentStep() {
     RenderStep(s, step_);
     // Every frame a play loop sets reaches the screen, even with no events between frames.
     view_.presentChanges(true);
+}
+
+// --- a state named ahead --------------------------------------------------------------------
+
+void LessonSession::OpenState(const LessonState& state, StateControls& controls) {
+    if (!activated_ || !hasArea_) {
+        waiting_ = WaitingState{state, &controls};
+        return;
+    }
+    waiting_.reset();
+    Reset();
+    Open(state, controls);
+}
+
+void LessonSession::OpenWaitingState() {
+    if (!waiting_) {
+        return;
+    }
+    const WaitingState waiting = *waiting_;
+    waiting_.reset();
+    Open(waiting.state, *waiting.controls);
+}
+
+void LessonSession::Open(const LessonState& state, StateControls& controls) {
+    if (state.shape) {
+        const int preset = PresetOfCentralAngle(*state.shape);
+        if (preset >= 0) {
+            controls.selectOption(preset);
+            OptionSelected(preset);
+        } else {
+            DragATo(180 - *state.shape);
+        }
+    }
+    if (state.decided()) {
+        Decide();
+    }
+    // Ticked whether or not the mode shows the boxes: they keep their ticks until it does.
+    for (const TrailBox box : {TrailBox::O, TrailBox::A, TrailBox::B, TrailBox::Dotted}) {
+        step_.setTrailChecked(box, state.trail(box));
+    }
+    if (state.step) {
+        StepBarMoved(*state.step);
+    }
+}
+
+void LessonSession::DragATo(int theta) {
+    // A moves to the whole degree under the pointer only while the pointer stays within the
+    // pick distance of it: the pointer goes round in steps of at most 5 degrees (a chord of
+    // 0.17), from half a degree past A's 0 to half a degree past theta.
+    const double target = theta + 0.5;
+    const int moves = 1 + static_cast<int>(target / 5.0);
+    const Point o = state_.figure.o;
+    PointerDown();
+    for (int i = 1; i <= moves; ++i) {
+        const double degrees = 0.5 + (target - 0.5) * i / moves;
+        const double t = degrees * std::numbers::pi / 180.0;
+        PointerMove(static_cast<float>(o.x + 2.0 * std::cos(t)),
+                    static_cast<float>(o.y + 2.0 * std::sin(t)));
+    }
+    PointerUp();
+}
+
+LessonState LessonSession::lessonState() const {
+    LessonState state;
+    const bool decided = mode_ == LessonMode::Decided;
+    int selected = -1;
+    for (int i = 0; i < 4; ++i) {
+        if (view_.optionSelected(i)) {
+            selected = i;
+            break;
+        }
+    }
+    const Figure& shape = decided ? state_.startFigure : state_.figure;
+    const double pi = state_.pi != 0.0 ? state_.pi : 4.0 * std::atan(1.0);
+    // Whole degrees, as the arc is drawn.
+    const int degrees = static_cast<int>(std::floor(MeasureAngle(shape.b, shape.o, shape.a, pi)));
+    if (selected >= 0) {
+        state.shape = 180 - static_cast<int>(kPresetAngles[static_cast<std::size_t>(selected)]);
+    } else if (degrees != 180) {
+        // The semicircle without a preset is where the initial screen starts.
+        state.shape = degrees;
+    }
+    if (decided) {
+        state.step = step_.stepBarValue();
+    }
+    for (const TrailBox box : {TrailBox::O, TrailBox::A, TrailBox::B, TrailBox::Dotted}) {
+        state.trails[static_cast<std::size_t>(box)] = step_.trailChecked(box);
+    }
+    return state;
 }
 
 void LessonSession::StopAll() {

@@ -4,13 +4,16 @@
 #pragma once
 
 #include <bitset>
+#include <optional>
 #include <span>
 
 #include "geometry/FigureState.h"
 #include "lesson/Button.h"
 #include "lesson/Control.h"
 #include "lesson/LessonMode.h"
+#include "lesson/LessonState.h"
 #include "lesson/LessonView.h"
+#include "lesson/StateControls.h"
 #include "lesson/StepControls.h"
 #include "playback/EventPump.h"
 #include "playback/Playback.h"
@@ -68,6 +71,18 @@ class LessonSession {
     bool trailChecked(TrailBox box) const { return step_.trailChecked(box); }
     int speedBarValue() const { return step_.speedBarValue(); }
 
+    // --- a lesson opened in a state named ahead (a link, the command line)
+    // Goes there as the learner would from the initial screen: the preset's option button, or
+    // a drag of A to the polar angle 180 - shape (to half a degree past it, which a drag
+    // rounds down), then 扇形の決定, the trail boxes and the step bar; `controls` are the
+    // front end's. Before the initial screen is first drawn (at start-up) the state waits for
+    // it, so the first sizing keeps the state and a later one returns to the initial screen.
+    // Otherwise it starts with 初期画面へ.
+    void OpenState(const LessonState& state, StateControls& controls);
+    // Where the lesson stands now, for a link to it: opened, it gives the same lesson (a
+    // dragged 120, 90 or 60 degrees comes back as the preset).
+    LessonState lessonState() const;
+
     // Renders the step the bar holds and presents it at once, as every change of the bar does;
     // called directly it draws the frame again (a benchmark's frame, a test's redraw).
     void RenderCurrentStep();
@@ -91,6 +106,10 @@ class LessonSession {
     void Activate();
     // Sets each control in `order` as the table shows it in the current mode.
     void ShowControls(std::span<const Control> order);
+    void Open(const LessonState& state, StateControls& controls);
+    void OpenWaitingState();
+    // Drags A from where the initial screen has it to the polar angle `theta`, 1 to 179.
+    void DragATo(int theta);
 
     FigureState state_;
     DrawingSurface& surface_;
@@ -101,6 +120,11 @@ class LessonSession {
     std::bitset<kAllControls.size()> shown_;
     bool activated_ = false;
     bool hasArea_ = true;  // until a front end reports an empty client area
+    struct WaitingState {
+        LessonState state;
+        StateControls* controls = nullptr;
+    };
+    std::optional<WaitingState> waiting_;
 };
 
 }  // namespace korvanto

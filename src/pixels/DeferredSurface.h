@@ -45,6 +45,10 @@ class DeferredSurface : public DrawingSurface {
     // of the last BringUpToDate().
     std::vector<PixelRect> TakeDeviceDamage();
 
+    // The ascent of `text` in the font the next print uses, logical pixels: what places a text
+    // by its baseline.
+    int textAscent(const std::string& text) { return MeasureText(text).ascent; }
+
     void SetScale(double left, double top, double right, double bottom) final;
     float ClientWidth() const final;
     float ClientHeight() const final;

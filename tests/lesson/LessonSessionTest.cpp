@@ -126,7 +126,8 @@ TEST_F(SessionTest, OnlyFramesArePresentedAtOnce) {
 TEST(SessionResetTest, AResetAfterPlayingRendersStepZeroOnceAndReturnsToSetup) {
     DecidedShape shape(60);
     shape.ShowStep(200);
-    shape.controls.checked = {true, false, true, false};
+    shape.session.TrailBoxSet(TrailBox::O, true);
+    shape.session.TrailBoxSet(TrailBox::B, true);
     shape.Reset();
     EXPECT_EQ(shape.controls.framesShown, (std::vector<int>{0}));
     EXPECT_EQ(shape.session.mode(), LessonMode::Setup);
@@ -134,6 +135,8 @@ TEST(SessionResetTest, AResetAfterPlayingRendersStepZeroOnceAndReturnsToSetup) {
     EXPECT_EQ(shape.state().step, 0);
     EXPECT_EQ(shape.state().startFigure, DefaultFigure());
     EXPECT_EQ(shape.controls.checked, (std::array<bool, 4>{true, false, true, false}));
+    EXPECT_TRUE(shape.session.trailChecked(TrailBox::O));
+    EXPECT_FALSE(shape.session.trailChecked(TrailBox::A));
 }
 
 TEST(SessionResetTest, AResetWithTheBarAtZeroRendersNothing) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "lesson/LessonView.h"
+#include "lesson/StateControls.h"
 
 namespace korvanto::testing {
 
@@ -24,7 +25,7 @@ struct FakeTrails : TrailSwitches {
 // `framesShown`; a new value also calls `onStepBarChange`, just before the session renders it.
 // The trail boxes and the speed bar show what the session holds. Presenting only counts, and
 // calls `onPresent` when set.
-class FakeControls : public LessonView {
+class FakeControls : public LessonView, public StateControls {
   public:
     std::array<bool, 4> checked{};
     int stepBar = 0;
@@ -49,6 +50,11 @@ class FakeControls : public LessonView {
 
     bool optionSelected(int index) const override { return options.at(index); }
     void deselectOptions() override { options.fill(false); }
+    // As a click selects one: the others go.
+    void selectOption(int index) override {
+        options.fill(false);
+        options.at(static_cast<std::size_t>(index)) = true;
+    }
     void setControlVisible(Control control, bool shown) override {
         visible.at(static_cast<std::size_t>(control)) = shown;
     }

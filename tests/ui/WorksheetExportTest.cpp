@@ -14,7 +14,11 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "lesson/LessonStateText.h"
 #include "qtsurface/RasterSurface.h"
+#include "qtsurface/SheetImage.h"
+#include "qtsurface/SheetPdf.h"
+#include "recording/SheetSvg.h"
 #include "recording/WorksheetPicture.h"
 #include "recording/WorksheetTitle.h"
 #include "support/DecidedShape.h"
@@ -23,6 +27,7 @@
 #include "ui/picture/CaptionChoice.h"
 #include "ui/picture/PictureExport.h"
 #include "ui/picture/PictureMenu.h"
+#include "worksheet/Worksheet.h"
 
 namespace korvanto {
 namespace {
@@ -241,6 +246,45 @@ TEST_F(WorksheetExportTest, ThePdfIsOneA4LandscapePageWithThePictureFittedInItsM
     EXPECT_GE(drawn.top(), 10 * perMm - 1.5);
     EXPECT_TRUE(std::abs(drawn.width() - width) < 0.2 * width ||
                 std::abs(drawn.height() - height) < 0.2 * height);
+}
+
+TEST_F(WorksheetExportTest, ASheetOfTheLessonsStateIsSavedAndPrintedAsItsOutputsDrawIt) {
+    WorksheetOptions options;
+    options.version = SheetVersion::Answer;
+    options.style = SheetStyle::BlackAndWhite;
+    const Worksheet worksheet = MakeWorksheet(
+        std::get<LessonState>(ParseLessonState("shape=60&step=300&trails=O,A,B")), options);
+    ASSERT_TRUE(worksheet.fits);
+    const Sheet& sheet = worksheet.sheet;
+    const auto read = [](const QString& file) {
+        QFile f(file);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    };
+    const QString svg = InFolder("sheet.svg");
+    ASSERT_EQ(exporter.SaveSheet(svg, PictureExport::Format::Svg, sheet), QString());
+    EXPECT_EQ(read(svg), QByteArray::fromStdString(SheetSvg(sheet)));
+    const QString pdf = InFolder("sheet.pdf");
+    ASSERT_EQ(exporter.SaveSheet(pdf, PictureExport::Format::Pdf, sheet), QString());
+    EXPECT_EQ(read(pdf), SheetPdf(sheet));
+    const QString png = InFolder("sheet.png");
+    ASSERT_EQ(exporter.SaveSheet(png, PictureExport::Format::Png, sheet), QString());
+    const QImage saved(png);
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32),
+              SheetImage(sheet).convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(saved.dotsPerMeterX(), 11811) << "300 dpi";
+
+    const QString printed = InFolder("printed.pdf");
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printed);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        PictureExport::PrintSheet(printer, sheet);
+    }
+    const QString text = RunTool("pdftotext", {printed, "-"});
+    EXPECT_TRUE(text.contains("中心角60°・ステップ300")) << text.toStdString();
+    EXPECT_TRUE(RunTool("pdffonts", {printed}).contains("IPAPGothic"));
 }
 
 // Runs `answer` on the modal dialog that `open` brings up, once it is up.

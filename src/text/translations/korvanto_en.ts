@@ -413,5 +413,89 @@ No file was made.</translation>
         <source>≈</source>
         <translation>≈</translation>
     </message>
+    <message id="StateTooLong">
+        <source>The lesson's description is too long: at most %1 characters.</source>
+        <translation>The lesson's description is too long: at most %1 characters.</translation>
+    </message>
+    <message id="StateNotAnItem">
+        <source>“%1” is not of the form name=value.</source>
+        <translation>“%1” is not of the form name=value.</translation>
+    </message>
+    <message id="StateUnknownKey">
+        <source>There is no “%1”: use shape, step and trails.</source>
+        <translation>There is no “%1”: use shape, step and trails.</translation>
+    </message>
+    <message id="StateRepeatedKey">
+        <source>%1 is given twice.</source>
+        <translation>%1 is given twice.</translation>
+    </message>
+    <message id="StateBadShape">
+        <source>%1 “%2” is not a shape: give semicircle or a central angle from 1 to 180.</source>
+        <translation>%1 “%2” is not a shape: give semicircle or a central angle from 1 to 180.</translation>
+    </message>
+    <message id="StateBadStep">
+        <source>%1 “%2” is not a step: give a whole number from 0 to 360.</source>
+        <translation>%1 “%2” is not a step: give a whole number from 0 to 360.</translation>
+    </message>
+    <message id="StateBadTrail">
+        <source>%1 “%2” is not a trail: list O, A, B and dotted, separated by commas.</source>
+        <translation>%1 “%2” is not a trail: list O, A, B and dotted, separated by commas.</translation>
+    </message>
+    <message id="StateRepeatedTrail">
+        <source>%1 lists “%2” twice.</source>
+        <translation>%1 lists “%2” twice.</translation>
+    </message>
+    <message id="SheetQuestion">
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message id="SheetAnswer">
+        <source>Answer</source>
+        <translation>Answer</translation>
+    </message>
+    <message id="SheetAsOnScreen">
+        <source>As on screen</source>
+        <translation>As on screen</translation>
+    </message>
+    <message id="SheetTitle">
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message id="SheetLegendStart">
+        <source>start (step 0)</source>
+        <translation>start (step 0)</translation>
+    </message>
+    <message id="SheetLegendAfterO">
+        <source>after the turn about O</source>
+        <translation>after the turn about O</translation>
+    </message>
+    <message id="SheetLegendAfterA">
+        <source>after the turn about A</source>
+        <translation>after the turn about A</translation>
+    </message>
+    <message id="SheetLegendAfterRoll">
+        <source>after the arc has rolled</source>
+        <translation>after the arc has rolled</translation>
+    </message>
+    <message id="SheetLegendCurrent">
+        <source>step %1</source>
+        <translation>step %1</translation>
+    </message>
+    <message id="SheetLegendPathOfO">
+        <source>path of O</source>
+        <translation>path of O</translation>
+    </message>
+    <message id="SheetLegendCentre">
+        <source>centre of a turn</source>
+        <translation>centre of a turn</translation>
+    </message>
+    <message id="SheetRadius">
+        <source>radius %1 cm</source>
+        <translation>radius %1 cm</translation>
+    </message>
+    <message id="SheetDoesNotFit">
+        <source>With a radius of %1 cm the figure does not fit the paper; up to %2 cm it fits.</source>
+        <translation>With a radius of %1 cm the figure does not fit the paper; up to %2 cm it fits.</translation>
+    </message>
 </context>
 </TS>

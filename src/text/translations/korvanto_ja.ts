@@ -413,5 +413,89 @@ No file was made.</source>
         <source>≈</source>
         <translation>≒</translation>
     </message>
+    <message id="StateTooLong">
+        <source>The lesson's description is too long: at most %1 characters.</source>
+        <translation>指定が長すぎます（%1 文字まで）。</translation>
+    </message>
+    <message id="StateNotAnItem">
+        <source>“%1” is not of the form name=value.</source>
+        <translation>「%1」は「名前=値」の形になっていません。</translation>
+    </message>
+    <message id="StateUnknownKey">
+        <source>There is no “%1”: use shape, step and trails.</source>
+        <translation>「%1」という指定はありません。使えるのは shape・step・trails です。</translation>
+    </message>
+    <message id="StateRepeatedKey">
+        <source>%1 is given twice.</source>
+        <translation>%1 が二度指定されています。</translation>
+    </message>
+    <message id="StateBadShape">
+        <source>%1 “%2” is not a shape: give semicircle or a central angle from 1 to 180.</source>
+        <translation>%1 の「%2」は形になりません。semicircle か、中心角 1～180 の整数を指定してください。</translation>
+    </message>
+    <message id="StateBadStep">
+        <source>%1 “%2” is not a step: give a whole number from 0 to 360.</source>
+        <translation>%1 の「%2」はステップになりません。0～360 の整数を指定してください。</translation>
+    </message>
+    <message id="StateBadTrail">
+        <source>%1 “%2” is not a trail: list O, A, B and dotted, separated by commas.</source>
+        <translation>%1 の「%2」は軌跡の名前ではありません。O・A・B・dotted をコンマで区切って指定してください。</translation>
+    </message>
+    <message id="StateRepeatedTrail">
+        <source>%1 lists “%2” twice.</source>
+        <translation>%1 に「%2」が二度あります。</translation>
+    </message>
+    <message id="SheetQuestion">
+        <source>Question</source>
+        <translation>問題</translation>
+    </message>
+    <message id="SheetAnswer">
+        <source>Answer</source>
+        <translation>解答</translation>
+    </message>
+    <message id="SheetAsOnScreen">
+        <source>As on screen</source>
+        <translation>画面のとおり</translation>
+    </message>
+    <message id="SheetTitle">
+        <source>%1: %2</source>
+        <translation>%1　%2</translation>
+    </message>
+    <message id="SheetLegendStart">
+        <source>start (step 0)</source>
+        <translation>はじめ（ステップ0）</translation>
+    </message>
+    <message id="SheetLegendAfterO">
+        <source>after the turn about O</source>
+        <translation>点Oを中心に回ったあと</translation>
+    </message>
+    <message id="SheetLegendAfterA">
+        <source>after the turn about A</source>
+        <translation>点Aを中心に回ったあと</translation>
+    </message>
+    <message id="SheetLegendAfterRoll">
+        <source>after the arc has rolled</source>
+        <translation>弧が転がったあと</translation>
+    </message>
+    <message id="SheetLegendCurrent">
+        <source>step %1</source>
+        <translation>ステップ%1</translation>
+    </message>
+    <message id="SheetLegendPathOfO">
+        <source>path of O</source>
+        <translation>点Oの通る線</translation>
+    </message>
+    <message id="SheetLegendCentre">
+        <source>centre of a turn</source>
+        <translation>回転の中心</translation>
+    </message>
+    <message id="SheetRadius">
+        <source>radius %1 cm</source>
+        <translation>半径%1cm</translation>
+    </message>
+    <message id="SheetDoesNotFit">
+        <source>With a radius of %1 cm the figure does not fit the paper; up to %2 cm it fits.</source>
+        <translation>半径%1cmでは図が用紙に入りません。半径%2cmまでなら入ります。</translation>
+    </message>
 </context>
 </TS>

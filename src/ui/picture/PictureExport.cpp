@@ -16,7 +16,11 @@
 
 #include "qtsurface/PainterSurface.h"
 #include "qtsurface/RasterSurface.h"
+#include "qtsurface/SheetImage.h"
+#include "qtsurface/SheetPainter.h"
+#include "qtsurface/SheetPdf.h"
 #include "recording/PictureLog.h"
+#include "recording/SheetSvg.h"
 #include "recording/SvgWriter.h"
 #include "ui/picture/SaveFailure.h"
 #include "ui/settings/QtText.h"
@@ -122,6 +126,36 @@ bool PictureExport::Write(QIODevice& device, Format format, const std::string& c
 }
 
 QString PictureExport::Save(const QString& path, Format format, const std::string& caption) const {
+    return SaveData(path, [&](QIODevice& device) { return Write(device, format, caption); });
+}
+
+QString PictureExport::SaveSheet(const QString& path, Format format, const Sheet& sheet) const {
+    return SaveData(path, [&](QIODevice& device) {
+        QByteArray data;
+        switch (format) {
+            case Format::Png:
+                return SheetImage(sheet).save(&device, "PNG");
+            case Format::Svg:
+                data = QByteArray::fromStdString(SheetSvg(sheet));
+                break;
+            case Format::Pdf:
+                data = SheetPdf(sheet);
+                break;
+        }
+        return !data.isEmpty() && device.write(data) == data.size();
+    });
+}
+
+void PictureExport::PrintSheet(QPrinter& printer, const Sheet& sheet) {
+    // The painter's origin at the paper's corner, whatever the printer cannot reach: the
+    // sheet keeps its own margins.
+    printer.setFullPage(true);
+    QPainter painter(&printer);
+    PaintSheet(sheet, painter, printer.resolution() / 25.4, {QStringLiteral("IPAPGothic")});
+}
+
+QString PictureExport::SaveData(const QString& path,
+                                const std::function<bool(QIODevice&)>& write) const {
     // A write past the file-size limit (ulimit -f) would end the program with SIGXFSZ and the
     // lesson with it; ignored, the write fails with EFBIG as on a full disk.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -133,7 +167,7 @@ QString PictureExport::Save(const QString& path, Format format, const std::strin
     {
         QBuffer buffer(&data);
         buffer.open(QIODevice::WriteOnly);
-        if (!Write(buffer, format, caption)) {
+        if (!write(buffer)) {
             return QtText(language_, TextId::SaveFailedNoPicture).arg(name);
         }
     }

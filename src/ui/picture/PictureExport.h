@@ -7,9 +7,11 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <functional>
 #include <string>
 
 #include "recording/WorksheetPicture.h"
+#include "scene/Sheet.h"
 #include "text/Catalogue.h"
 
 class QIODevice;
@@ -62,8 +64,15 @@ class PictureExport {
     // an empty text, or the message for the learner saying what went wrong.
     QString Save(const QString& path, Format format, const std::string& caption = {}) const;
 
+    // A worksheet made from the lesson's state (MakeWorksheet), saved the same way: the PNG at
+    // 300 dpi, the SVG and the PDF at the sheet's true size.
+    QString SaveSheet(const QString& path, Format format, const Sheet& sheet) const;
+    // Printed at its true size, the sheet's corner at the paper's.
+    static void PrintSheet(QPrinter& printer, const Sheet& sheet);
+
   private:
     bool Write(QIODevice& device, Format format, const std::string& caption) const;
+    QString SaveData(const QString& path, const std::function<bool(QIODevice&)>& write) const;
 
     const PictureLog& log_;
     const RasterSurface& surface_;
