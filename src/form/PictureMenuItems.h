@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -23,6 +24,8 @@ enum class MenuCommand : std::uint8_t {
     ZoomReset,
     About,
 };
+
+inline constexpr std::size_t kMenuCommandCount = 8;
 
 // One line of the picture's menu: a command with its text and keys, a separator, or the choice
 // of language (a submenu on the desktop, a titled group on the page), each language named in
