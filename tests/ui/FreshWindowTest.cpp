@@ -315,6 +315,9 @@ TEST_F(FreshWindowTest, TheMenuAndTheDialogsFollowTheZoom) {
     ASSERT_NE(about, nullptr);
     EXPECT_DOUBLE_EQ(about->findChild<QLabel*>()->font().pointSizeF(), points * 2);
     about->close();
+    form->SetZoom(3.0);
+    EXPECT_GE(about->height(), about->heightForWidth(about->width()))
+        << "the About box shows its whole text, taller than two thirds of the screen";
     form->SetZoom(1.5);
     EXPECT_DOUBLE_EQ(about->findChild<QLabel*>()->font().pointSizeF(), points * 1.5)
         << "an About box already made follows the next zoom";

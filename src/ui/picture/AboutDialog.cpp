@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -46,7 +47,14 @@ AboutDialog::AboutDialog(QWidget* parent, Language language) : QDialog(parent) {
 void AboutDialog::setZoom(double zoom) {
     setFont(ZoomedFont(QApplication::font(), zoom));
     text_->setMinimumWidth(static_cast<int>(std::lround(kTextWidth * zoom)));
-    adjustSize();
+    // The whole text, on as much of the screen as it takes: adjustSize() would stop at two
+    // thirds of it.
+    const QSize hint = sizeHint();
+    QSize size(hint.width(), hasHeightForWidth() ? heightForWidth(hint.width()) : hint.height());
+    if (const QScreen* shown = screen()) {
+        size = size.boundedTo(shown->availableGeometry().size());
+    }
+    resize(size);
 }
 
 void AboutDialog::setLanguage(Language language) {

@@ -39,6 +39,17 @@ QKeySequence KeyOf(std::string_view key) {
     return QKeySequence::fromString(PortableKey(key), QKeySequence::PortableText);
 }
 
+// One of Qt's own dialogs with its text at `font`, and as much larger as the text: its size was
+// worked out in the font it had.
+void Zoom(QDialog& dialog, const QFont& font, double zoom) {
+    dialog.setFont(font);
+    QSize size = (QSizeF(dialog.size()) * zoom).toSize().expandedTo(dialog.sizeHint());
+    if (const QScreen* shown = dialog.screen()) {
+        size = size.boundedTo(shown->availableGeometry().size());
+    }
+    dialog.resize(size);
+}
+
 }  // namespace
 
 PictureMenu::PictureMenu(QWidget* window, const PictureLog& log, const RasterSurface& surface,
@@ -257,7 +268,7 @@ void PictureMenu::SavePicture() {
     dialog.setObjectName(QStringLiteral("saveDialog"));
     CaptionChoice* caption = AddCaptionChoice(dialog, title.caption, language_);
     // Qt's own dialog, not the platform's: its text takes the zoom.
-    dialog.setFont(DialogFont());
+    Zoom(dialog, DialogFont(), zoom_);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return;
     }
@@ -292,7 +303,7 @@ void PictureMenu::PrintPicture() {
                                       QMarginsF(m, m, m, m), QPageLayout::Millimeter));
     QPrintDialog dialog(&printer, window_);
     dialog.setWindowTitle(QtText(language_, TextId::PrintTitle));
-    dialog.setFont(DialogFont());
+    Zoom(dialog, DialogFont(), zoom_);
     auto* caption = new CaptionChoice(title.caption, language_);
     dialog.setOptionTabs({caption});
     if (dialog.exec() != QDialog::Accepted) {

@@ -234,10 +234,19 @@ void Form1::FitPictureToClientArea() {
 bool Form1::LayOut() {
     const FormLayout atActual = LayOutControls(language_, zoom::kActual);
     const QSize room = ClientRoom();
-    const double inForce = zoom::InForce(chosenZoom_, room.width(), room.height(),
-                                         atActual.minimumWidth, atActual.minimumHeight);
-    const FormLayout layout =
-        inForce == zoom::kActual ? atActual : LayOutControls(language_, inForce);
+    double inForce = zoom::InForce(chosenZoom_, room.width(), room.height(), atActual.minimumWidth,
+                                   atActual.minimumHeight);
+    FormLayout layout = inForce == zoom::kActual ? atActual : LayOutControls(language_, inForce);
+    // Boxes and captions are rounded up to whole pixels at every zoom: a layout fitted to the
+    // screen may come out a pixel or two larger than it.
+    for (int round = 0;
+         round < 3 && inForce < chosenZoom_ &&
+         (layout.minimumWidth > room.width() || layout.minimumHeight > room.height());
+         ++round) {
+        inForce *= std::min(static_cast<double>(room.width()) / layout.minimumWidth,
+                            static_cast<double>(room.height()) / layout.minimumHeight);
+        layout = LayOutControls(language_, inForce);
+    }
     ApplyFormLayout(controls_, layout);
     layoutMinimum_ = QSize(layout.minimumWidth, layout.minimumHeight);
     menu_->setZoom(inForce);
