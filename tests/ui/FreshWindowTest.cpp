@@ -189,16 +189,10 @@ TEST_F(FreshWindowTest, AnySequenceOfZoomsAndLanguagesGivesTheFreshWindow) {
     }
 }
 
-struct ZoomCase {
-    const char* name;
-    double zoom;
-};
-
-class LanguageAtAZoomTest : public FreshWindowTest,
-                            public ::testing::WithParamInterface<ZoomCase> {};
+class LanguageAtAZoomTest : public FreshWindowTest, public ::testing::WithParamInterface<double> {};
 
 TEST_P(LanguageAtAZoomTest, InSetupModeInDecidedModeAndInTheMiddleOfARoll) {
-    const double zoom = GetParam().zoom;
+    const double zoom = GetParam();
     form->SetZoom(zoom);
     ASSERT_EQ(form->zoom(), zoom);
 
@@ -225,14 +219,10 @@ TEST_P(LanguageAtAZoomTest, InSetupModeInDecidedModeAndInTheMiddleOfARoll) {
     EXPECT_EQ(Differences(english, LookOf(*form)), "") << "English after the roll";
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, LanguageAtAZoomTest,
-                         ::testing::Values(ZoomCase{"three_quarters", 0.75}, ZoomCase{"one", 1.0},
-                                           ZoomCase{"one_and_a_quarter", 1.25},
-                                           ZoomCase{"one_and_a_half", 1.5},
-                                           ZoomCase{"one_and_three_quarters", 1.75},
-                                           ZoomCase{"two", 2.0}, ZoomCase{"two_and_a_half", 2.5},
-                                           ZoomCase{"three", 3.0}),
-                         testing::ByCaseName());
+INSTANTIATE_TEST_SUITE_P(Steps, LanguageAtAZoomTest, ::testing::ValuesIn(zoom::kSteps),
+                         [](const auto& info) {
+                             return "zoom_" + testing::CaseName(zoom::Format(info.param));
+                         });
 
 TEST_F(FreshWindowTest, AZoomInTheMiddleOfARollResetsToTheFreshWindow) {
     ChooseLanguage(kEnglish);

@@ -16,8 +16,6 @@
 namespace korvanto {
 namespace {
 
-constexpr double kSteps[] = {0.75, 1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0};
-
 class XcbZoomTest : public testing::WindowFixture {
   protected:
     XcbZoomTest() {
@@ -88,9 +86,9 @@ class XcbZoomTest : public testing::WindowFixture {
 TEST_F(XcbZoomTest, AtEveryStepTheWindowIsTheClassicSizeTimesTheZoomAndNoControlCoversTheFigure) {
     ASSERT_EQ(form->screen()->geometry().size(), QSize(1920, 1080));
     ASSERT_EQ(form->size(), QSize(829, 412));
-    form->SetZoom(kSteps[0]);
-    for (const double step : kSteps) {
-        if (step != kSteps[0]) {
+    form->SetZoom(zoom::kSmallest);
+    for (const double step : zoom::kSteps) {
+        if (step != zoom::kSmallest) {
             QTest::keyClick(form.get(), Qt::Key_Equal, Qt::ControlModifier);
         }
         const std::string at = "at " + std::to_string(step);
