@@ -132,5 +132,19 @@ TEST_F(XcbZoomTest, OneHundredPercentGivesBackTheSizeFromBeforeTheZoom) {
     ExpectSize(QSize(900, 500), "back at 100%");
 }
 
+TEST_F(XcbZoomTest, AMaximisedWindowKeepsItsSizeAndLaysItsControlsOutAgain) {
+    form->showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->width() > 1800; }, 2000));
+    QTest::qWait(100);
+    const QSize maximised = form->size();
+    QTest::keyClick(form.get(), Qt::Key_Equal, Qt::ControlModifier);
+    QTest::keyClick(form.get(), Qt::Key_Equal, Qt::ControlModifier);
+    QTest::qWait(200);
+    EXPECT_EQ(form->zoom(), 1.5);
+    EXPECT_EQ(form->size(), maximised);
+    EXPECT_EQ(c().command1->geometry(), QRect(156, 60, 182, 50));
+    EXPECT_EQ(form->surface().size(), form->PictureSize());
+}
+
 }  // namespace
 }  // namespace korvanto
