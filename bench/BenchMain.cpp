@@ -11,10 +11,11 @@
 
 #include "ui/window/JapaneseFonts.h"
 
-// The window benchmarks need an application; without a platform named, they run offscreen.
+// The window benchmarks need an application; without a platform named, they run offscreen, on
+// a screen that holds the window at 100%.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" KORVANTO_OFFSCREEN_SCREEN);
     }
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

@@ -335,7 +335,10 @@ int main(int argc, char** argv) {
         ::unsetenv("QT_SCALE_FACTOR");
         ::unsetenv("QT_SCREEN_SCALE_FACTORS");
         ::unsetenv("QT_FONT_DPI");
-        std::vector<std::string> env{"QT_QPA_PLATFORM=" + o.platform};
+        // Offscreen, on a screen that holds the window at 100%.
+        std::vector<std::string> env{
+            "QT_QPA_PLATFORM=" + o.platform +
+            (o.platform == "offscreen" ? ":configfile=" KORVANTO_OFFSCREEN_SCREEN : "")};
         // Qt warns on every start without a runtime directory; give both programs one.
         std::string runtimeDir;
         if (std::getenv("XDG_RUNTIME_DIR") == nullptr) {

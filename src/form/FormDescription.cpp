@@ -164,8 +164,12 @@ std::array<FormControl, kFormControlCount> TabOrder() {
     return order;
 }
 
+bool IsPlatformFace(Face face, Language language) {
+    return face == Face::Platform || language != Language::Default();
+}
+
 std::span<const std::string_view> FaceFamilies(Face face, Language language) {
-    if (face == Face::Platform || language != Language::Default()) {
+    if (IsPlatformFace(face, language)) {
         return kPlatformFamilies;
     }
     return face == Face::Mincho ? std::span<const std::string_view>(kMinchoFamilies)

@@ -87,6 +87,9 @@ inline constexpr int kFormMargin = 8;
 // Windows names and then the faces that stand in for them; other languages the platform's own.
 // A front end that has a standard face of its own uses it where the list is empty.
 std::span<const std::string_view> FaceFamilies(Face face, Language language);
+// Whether `face` is the platform's own in `language` (FaceFamilies gives the platform's list): a
+// front end with a standard face of its own then uses that.
+bool IsPlatformFace(Face face, Language language);
 
 // The caption's colour on a back colour: black or white, whichever reads better.
 Color ReadableTextOn(Color back);

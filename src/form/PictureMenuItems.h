@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -21,8 +22,10 @@ enum class MenuCommand : std::uint8_t {
     ZoomIn,
     ZoomOut,
     ZoomReset,
-    About,
+    About,  // the last
 };
+
+inline constexpr std::size_t kMenuCommandCount = static_cast<std::size_t>(MenuCommand::About) + 1;
 
 // One line of the picture's menu: a command with its text and keys, a separator, or the choice
 // of language (a submenu on the desktop, a titled group on the page), each language named in

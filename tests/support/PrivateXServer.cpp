@@ -42,7 +42,8 @@ bool ManagerRunning() {
 
 }  // namespace
 
-PrivateXServer::PrivateXServer(WindowManager manager) {
+PrivateXServer::PrivateXServer(WindowManager manager, std::string screen) {
+    const std::string depth = screen + "x24";
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) {
         return;
@@ -56,8 +57,8 @@ PrivateXServer::PrivateXServer(WindowManager manager) {
         }
         const std::string fd = std::to_string(pipeEnds[1]);
         // The server writes the number of the display it found free to the pipe.
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
-               "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", depth.c_str(), "-nolisten",
+               "tcp", "-noreset", static_cast<char*>(nullptr));
         _exit(127);
     }
     close(pipeEnds[1]);

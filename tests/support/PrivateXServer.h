@@ -10,11 +10,13 @@
 namespace korvanto::testing {
 
 // An Xvfb of the test's own on a display it picks itself, so that X tests run side by side;
-// DISPLAY names it while it lives. No window manager runs on it unless one is asked for.
+// DISPLAY names it while it lives. No window manager runs on it unless one is asked for. Its
+// screen is `screen` ("1280x1024") pixels.
 class PrivateXServer {
   public:
     enum class WindowManager { None, Openbox };
-    explicit PrivateXServer(WindowManager manager = WindowManager::None);
+    explicit PrivateXServer(WindowManager manager = WindowManager::None,
+                            std::string screen = "1280x1024");
     ~PrivateXServer();
     PrivateXServer(const PrivateXServer&) = delete;
     PrivateXServer& operator=(const PrivateXServer&) = delete;

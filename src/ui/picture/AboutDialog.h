@@ -22,6 +22,8 @@ class AboutDialog final : public QDialog {
     static QString Text(Language language = Language::Default());
 
     void setLanguage(Language language);
+    // Its text and its width at the window's zoom.
+    void setZoom(double zoom);
 
   private:
     QLabel* text_;

@@ -33,6 +33,8 @@ CaptionChoice* AddCaptionChoice(QFileDialog& dialog, const std::string& caption,
                                 Language language) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     auto* choice = new CaptionChoice(caption, language, &dialog);
+    // Its line, and no more: a dialog made larger gives the room to the list of files.
+    choice->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
         grid->addWidget(choice, grid->rowCount(), 0, 1, grid->columnCount());
     } else if (dialog.layout() != nullptr) {

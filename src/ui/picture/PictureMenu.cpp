@@ -25,8 +25,32 @@
 #include "ui/picture/AboutDialog.h"
 #include "ui/picture/CaptionChoice.h"
 #include "ui/settings/QtText.h"
+#include "ui/window/PresentationZoom.h"
 
 namespace korvanto {
+
+namespace {
+
+QString PortableKey(std::string_view key) {
+    return QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
+}
+
+QKeySequence KeyOf(std::string_view key) {
+    return QKeySequence::fromString(PortableKey(key), QKeySequence::PortableText);
+}
+
+// One of Qt's own dialogs with its text at `font`, and as much larger as the text: its size was
+// worked out in the font it had.
+void Zoom(QDialog& dialog, const QFont& font, double zoom) {
+    dialog.setFont(font);
+    QSize size = (QSizeF(dialog.size()) * zoom).toSize().expandedTo(dialog.sizeHint());
+    if (const QScreen* shown = dialog.screen()) {
+        size = size.boundedTo(shown->availableGeometry().size());
+    }
+    dialog.resize(size);
+}
+
+}  // namespace
 
 PictureMenu::PictureMenu(QWidget* window, const PictureLog& log, const RasterSurface& surface,
                          const LessonSession& session, Language language)
@@ -34,41 +58,54 @@ PictureMenu::PictureMenu(QWidget* window, const PictureLog& log, const RasterSur
       window_(window),
       export_(log, surface),
       menu_(new QMenu(window)),
+      languages_(new QActionGroup(this)),
       language_(language),
       session_(session) {
-    copy_ = AddAction(QtText(language, TextId::MenuCopy), QKeySequence(Qt::CTRL | Qt::Key_C),
-                      &PictureMenu::CopyPicture);
-    save_ = AddAction(QtText(language, TextId::MenuSave), QKeySequence(Qt::CTRL | Qt::Key_S),
-                      &PictureMenu::SavePicture);
-    print_ = AddAction(QtText(language, TextId::MenuPrint), QKeySequence(Qt::CTRL | Qt::Key_P),
-                       &PictureMenu::PrintPicture);
-    menu_->addSeparator();
-    fullScreen_ = AddAction(QtText(language, TextId::MenuFullScreen), QKeySequence(Qt::Key_F11),
-                            &PictureMenu::ToggleFullScreen);
-    fullScreen_->setCheckable(true);
-    menu_->addSeparator();
-    about_ = AddAction(QtText(language, TextId::MenuAbout), QKeySequence(Qt::Key_F1),
-                       &PictureMenu::ShowAbout);
-
-    // The languages, each named in its own, so that anyone finds their own.
-    languageMenu_ = menu_->addMenu(QString());
-    languages_ = new QActionGroup(this);
-    for (int i = 0; i < Language::Count(); ++i) {
-        const Language each = Language::At(i);
-        QAction* action = languageMenu_->addAction(QtText(each, TextId::LanguageName));
-        action->setCheckable(true);
-        languages_->addAction(action);
-        connect(action, &QAction::triggered, this, [this, each] {
-            if (languageChosen_) {
-                languageChosen_(each);
+    for (const MenuItem& item : PictureMenuItems()) {
+        switch (item.kind) {
+            case MenuItem::Kind::Separator:
+                menu_->addSeparator();
+                break;
+            case MenuItem::Kind::Command: {
+                auto* action = new QAction(this);
+                QList<QKeySequence> keys;
+                for (const std::string_view key : item.keys) {
+                    if (!key.empty()) {
+                        keys << KeyOf(key);
+                    }
+                }
+                action->setShortcuts(keys);
+                action->setCheckable(item.checkable);
+                const MenuCommand command = item.command;
+                connect(action, &QAction::triggered, this, [this, command] { Run(command); });
+                // The keys work on the window whether the menu is open or not.
+                window_->addAction(action);
+                menu_->addAction(action);
+                actions_[static_cast<std::size_t>(command)] = action;
+                break;
             }
-        });
+            case MenuItem::Kind::Languages:
+                // The languages, each named in its own, so that anyone finds their own.
+                languageMenu_ = menu_->addMenu(QString());
+                for (int i = 0; i < Language::Count(); ++i) {
+                    const Language each = Language::At(i);
+                    QAction* action = languageMenu_->addAction(QtText(each, TextId::LanguageName));
+                    action->setCheckable(true);
+                    languages_->addAction(action);
+                    connect(action, &QAction::triggered, this, [this, each] {
+                        if (languageChosen_) {
+                            languageChosen_(each);
+                        }
+                    });
+                }
+                break;
+        }
     }
     setLanguage(language);
 
     // Esc only while full screen, so that it takes no key from anything else.
     leaveFullScreen_ = new QAction(this);
-    leaveFullScreen_->setShortcut(QKeySequence(Qt::Key_Escape));
+    leaveFullScreen_->setShortcut(KeyOf(kLeaveFullScreenKey));
     leaveFullScreen_->setEnabled(false);
     connect(leaveFullScreen_, &QAction::triggered, this, &PictureMenu::LeaveFullScreen);
     window_->addAction(leaveFullScreen_);
@@ -84,23 +121,66 @@ PictureMenu::PictureMenu(QWidget* window, const PictureLog& log, const RasterSur
     window_->installEventFilter(this);
 }
 
+void PictureMenu::Run(MenuCommand command) {
+    switch (command) {
+        case MenuCommand::Copy:
+            CopyPicture();
+            return;
+        case MenuCommand::Save:
+            SavePicture();
+            return;
+        case MenuCommand::Print:
+            PrintPicture();
+            return;
+        case MenuCommand::FullScreen:
+            ToggleFullScreen();
+            return;
+        case MenuCommand::ZoomIn:
+        case MenuCommand::ZoomOut:
+        case MenuCommand::ZoomReset:
+            if (zoomBy_) {
+                zoomBy_(command == MenuCommand::ZoomIn    ? +1
+                        : command == MenuCommand::ZoomOut ? -1
+                                                          : 0);
+            }
+            return;
+        case MenuCommand::About:
+            ShowAbout();
+            return;
+    }
+}
+
 void PictureMenu::setLanguage(Language language) {
     language_ = language;
     export_.setLanguage(language);
-    copy_->setText(QtText(language, TextId::MenuCopy));
-    save_->setText(QtText(language, TextId::MenuSave));
-    print_->setText(QtText(language, TextId::MenuPrint));
-    fullScreen_->setText(QtText(language, TextId::MenuFullScreen));
-    about_->setText(QtText(language, TextId::MenuAbout));
-    if (zoomIn_ != nullptr) {
-        zoomIn_->setText(QtText(language, TextId::MenuZoomIn));
-        zoomOut_->setText(QtText(language, TextId::MenuZoomOut));
-        zoomReset_->setText(QtText(language, TextId::MenuZoomReset));
+    for (const MenuItem& item : PictureMenuItems()) {
+        if (item.kind == MenuItem::Kind::Command) {
+            action(item.command)->setText(QtText(language, item.text));
+        } else if (item.kind == MenuItem::Kind::Languages) {
+            languageMenu_->setTitle(QtText(language, item.text));
+        }
     }
-    languageMenu_->setTitle(QtText(language, TextId::MenuLanguage));
     languageAction(language)->setChecked(true);
     if (aboutDialog_ != nullptr) {
         aboutDialog_->setLanguage(language);
+    }
+}
+
+QFont PictureMenu::TextFont() const {
+    return ZoomedFont(QApplication::font(menu_), zoom_);
+}
+
+QFont PictureMenu::DialogFont() const {
+    return ZoomedFont(QApplication::font(), zoom_);
+}
+
+void PictureMenu::setZoom(double zoom) {
+    zoom_ = zoom;
+    // A menu is a window of its own: it takes no font from the window it belongs to.
+    menu_->setFont(TextFont());
+    languageMenu_->setFont(TextFont());
+    if (aboutDialog_ != nullptr) {
+        aboutDialog_->setZoom(zoom);
     }
 }
 
@@ -108,39 +188,8 @@ QAction* PictureMenu::languageAction(Language language) const {
     return languages_->actions().at(language.index());
 }
 
-QAction* PictureMenu::AddAction(const QString& text, QKeySequence key,
-                                void (PictureMenu::*command)()) {
-    auto* action = new QAction(text, this);
-    action->setShortcut(key);
-    connect(action, &QAction::triggered, this, [this, command] { (this->*command)(); });
-    window_->addAction(action);
-    menu_->addAction(action);
-    return action;
-}
-
 WorksheetTitle PictureMenu::Title() const {
     return TitleOf(session_.state(), session_.stepBarValue(), language_);
-}
-
-void PictureMenu::AddZoomCommands(std::function<void(int)> zoomBy) {
-    const QList<QAction*> entries = menu_->actions();
-    QAction* before = entries.at(entries.indexOf(about_) - 1);  // the separator above it
-    const auto add = [&](const QString& text, QList<QKeySequence> keys, int direction) {
-        auto* action = new QAction(text, this);
-        action->setShortcuts(keys);
-        connect(action, &QAction::triggered, this, [zoomBy, direction] { zoomBy(direction); });
-        window_->addAction(action);
-        menu_->insertAction(before, action);
-        return action;
-    };
-    menu_->insertSeparator(before);
-    zoomIn_ =
-        add(QtText(language_, TextId::MenuZoomIn),
-            {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)}, +1);
-    zoomOut_ =
-        add(QtText(language_, TextId::MenuZoomOut), {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, -1);
-    zoomReset_ =
-        add(QtText(language_, TextId::MenuZoomReset), {QKeySequence(Qt::CTRL | Qt::Key_0)}, 0);
 }
 
 bool PictureMenu::OverPicture(QPoint position) const {
@@ -218,6 +267,8 @@ void PictureMenu::SavePicture() {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setObjectName(QStringLiteral("saveDialog"));
     CaptionChoice* caption = AddCaptionChoice(dialog, title.caption, language_);
+    // Qt's own dialog, not the platform's: its text takes the zoom.
+    Zoom(dialog, DialogFont(), zoom_);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return;
     }
@@ -236,7 +287,10 @@ void PictureMenu::SavePicture() {
     saveFolder_ = QFileInfo(path).absolutePath();
     const QString problem = export_.Save(path, format, caption->chosenCaption());
     if (!problem.isEmpty()) {
-        QMessageBox::warning(window_, QtText(language_, TextId::SaveTitle), problem);
+        QMessageBox box(QMessageBox::Warning, QtText(language_, TextId::SaveTitle), problem,
+                        QMessageBox::Ok, window_);
+        box.setFont(DialogFont());
+        box.exec();
     }
 }
 
@@ -249,6 +303,7 @@ void PictureMenu::PrintPicture() {
                                       QMarginsF(m, m, m, m), QPageLayout::Millimeter));
     QPrintDialog dialog(&printer, window_);
     dialog.setWindowTitle(QtText(language_, TextId::PrintTitle));
+    Zoom(dialog, DialogFont(), zoom_);
     auto* caption = new CaptionChoice(title.caption, language_);
     dialog.setOptionTabs({caption});
     if (dialog.exec() != QDialog::Accepted) {
@@ -281,13 +336,14 @@ void PictureMenu::LeaveFullScreen() {
 
 void PictureMenu::FollowWindowState() {
     const bool full = FullScreen();
-    fullScreen_->setChecked(full);
+    fullScreenAction()->setChecked(full);
     leaveFullScreen_->setEnabled(full);
 }
 
 void PictureMenu::ShowAbout() {
     if (aboutDialog_ == nullptr) {
         aboutDialog_ = new AboutDialog(window_, language_);
+        aboutDialog_->setZoom(zoom_);
     }
     aboutDialog_->show();
     aboutDialog_->raise();

@@ -3,11 +3,14 @@
 
 #pragma once
 
+#include <QFont>
 #include <QObject>
 #include <QPoint>
 #include <QTimer>
+#include <array>
 #include <functional>
 
+#include "form/PictureMenuItems.h"
 #include "lesson/LessonSession.h"
 #include "recording/WorksheetTitle.h"
 #include "text/Catalogue.h"
@@ -31,11 +34,18 @@ class PictureMenu final : public QObject {
                 const LessonSession& session, Language language = Language::Default());
 
     QMenu* menu() const { return menu_; }
-    QAction* copyAction() const { return copy_; }
-    QAction* saveAction() const { return save_; }
-    QAction* printAction() const { return print_; }
-    QAction* fullScreenAction() const { return fullScreen_; }
-    QAction* aboutAction() const { return about_; }
+    // The entry of a command, which also holds its keys on the window.
+    QAction* action(MenuCommand command) const {
+        return actions_[static_cast<std::size_t>(command)];
+    }
+    QAction* copyAction() const { return action(MenuCommand::Copy); }
+    QAction* saveAction() const { return action(MenuCommand::Save); }
+    QAction* printAction() const { return action(MenuCommand::Print); }
+    QAction* fullScreenAction() const { return action(MenuCommand::FullScreen); }
+    QAction* aboutAction() const { return action(MenuCommand::About); }
+    QAction* zoomInAction() const { return action(MenuCommand::ZoomIn); }
+    QAction* zoomOutAction() const { return action(MenuCommand::ZoomOut); }
+    QAction* zoomResetAction() const { return action(MenuCommand::ZoomReset); }
     QAction* leaveFullScreenAction() const { return leaveFullScreen_; }
     AboutDialog* aboutDialog() const { return aboutDialog_; }
     QMenu* languageMenu() const { return languageMenu_; }
@@ -48,6 +58,11 @@ class PictureMenu final : public QObject {
     void setLanguageChosenHandler(std::function<void(Language)> handler) {
         languageChosen_ = std::move(handler);
     }
+    // Called by 拡大, 縮小 and 100% with +1, -1 and 0.
+    void setZoomHandler(std::function<void(int)> handler) { zoomBy_ = std::move(handler); }
+    // The menu's and the dialogs' text at the window's zoom.
+    void setZoom(double zoom);
+    double zoom() const { return zoom_; }
 
     void CopyPicture();
     void SavePicture();
@@ -58,39 +73,31 @@ class PictureMenu final : public QObject {
     // What the picture shows now: its caption and file name.
     WorksheetTitle Title() const;
 
-    // 拡大, 縮小 and 100% before the last entry; `zoomBy` gets +1, -1, or 0 for 100%.
-    void AddZoomCommands(std::function<void(int)> zoomBy);
-    QAction* zoomInAction() const { return zoomIn_; }
-    QAction* zoomOutAction() const { return zoomOut_; }
-    QAction* zoomResetAction() const { return zoomReset_; }
-
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    QAction* AddAction(const QString& text, QKeySequence key, void (PictureMenu::*command)());
+    void Run(MenuCommand command);
+    void ShowTexts();
     bool OverPicture(QPoint position) const;
     void ShowMenu(QPoint globalPosition);
     bool FullScreen() const;
     void FollowWindowState();
+    QFont TextFont() const;
+    QFont DialogFont() const;
 
     QWidget* window_;
     PictureExport export_;
     QMenu* menu_;
-    QAction* copy_;
-    QAction* save_;
-    QAction* print_;
-    QAction* fullScreen_;
+    std::array<QAction*, kMenuCommandCount> actions_{};
     QAction* leaveFullScreen_;
-    QAction* about_;
-    QAction* zoomIn_ = nullptr;
-    QAction* zoomOut_ = nullptr;
-    QAction* zoomReset_ = nullptr;
     AboutDialog* aboutDialog_ = nullptr;
-    QMenu* languageMenu_;
+    QMenu* languageMenu_ = nullptr;
     QActionGroup* languages_;
     std::function<void(Language)> languageChosen_;
+    std::function<void(int)> zoomBy_;
     Language language_;
+    double zoom_ = 1.0;
     QTimer pressAndHold_;
     QPoint pressedAt_;  // of the finger that may be held, global
     QString saveFolder_;

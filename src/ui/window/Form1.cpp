@@ -12,20 +12,26 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QWindow>
+#include <algorithm>
 
+#include "form/FormLayout.h"
 #include "ui/picture/PictureMenu.h"
 #include "ui/process/WindowDestroyed.h"
 #include "ui/settings/LanguageSetting.h"
 #include "ui/window/CheckButton.h"
-#include "ui/window/MinimumClientSize.h"
 #include "ui/window/OptionButton.h"
 
 namespace korvanto {
 
 namespace {
 
-constexpr QRect kInitialClientGeometry{96, 92, 829, 412};
+// QPainter takes no device pixel ratio below 1 (it paints such an image as at 1), and the
+// surface's boxes and glyph masks go through it: a zoom out of a low-resolution screen is drawn
+// at ratio 1 and shown scaled down.
+constexpr double kLeastPictureRatio = 1.0;
 
 }  // namespace
 
@@ -39,13 +45,11 @@ Form1::Form1(QWidget* parent)
     setWindowIcon(QIcon::fromTheme(QStringLiteral("org.korvanto.Korvanto"),
                                    QIcon(QStringLiteral(":/icons/org.korvanto.Korvanto.svg"))));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setGeometry(kInitialClientGeometry);
-    setMinimumSize(MinimumClientSize(controls_));  // no control is ever cut off
+    const FormBox& area = kInitialClientArea;
+    setGeometry(area.left, area.top, area.width, area.height);
     // Copy, save, print, full screen, zoom, about, language.
     menu_ = new PictureMenu(this, pictureLog_, surface_, session_, language_);
-    menu_->AddZoomCommands([this](int direction) {
-        SetZoom(direction > 0 ? zoom::Larger(zoom_) : direction < 0 ? zoom::Smaller(zoom_) : 1.0);
-    });
+    menu_->setZoomHandler([this](int direction) { ZoomBy(direction); });
     menu_->setLanguageChosenHandler([this](Language language) {
         KeepLanguage(language);
         setLanguage(language);
@@ -53,8 +57,13 @@ Form1::Form1(QWidget* parent)
     SpeakInQtDialogs(language_);
     surface_.Resize(size(), devicePixelRatioF());
     surface_.setRepaintHandler([this] { repaint(); });
+    // A screen too small for the controls at 100% zooms out to hold them.
+    if (LayOut()) {
+        FitWindowToZoom();
+    }
+    setMinimumSize(layoutMinimum_);  // no control is ever cut off
 
-    const FormControls& c = controls_;
+    const struct FormControls& c = controls_;
     connect(c.command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(c.command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(c.command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
@@ -83,10 +92,13 @@ Form1::Form1(QWidget* parent)
 
 void Form1::setLanguage(Language language) {
     language_ = language;
-    ShowCaptions(controls_, language);
-    setMinimumSize(MinimumClientSize(controls_));
     menu_->setLanguage(language);
     SpeakInQtDialogs(language);
+    // Where the screen limits the zoom, another language's controls may take another zoom.
+    if (LayOut()) {
+        FitWindowToZoom();
+    }
+    setMinimumSize(layoutMinimum_);
 }
 
 // --- the view of the controls --------------------------------------------------------------
@@ -159,11 +171,10 @@ void Form1::presentChanges(bool immediately) {
 void Form1::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QImage& picture = surface_.visiblePicture();
-    // At a zoom the picture's logical pixels are the zoom's size on the window: pixel for
-    // pixel when it holds the window's device pixels. Beyond its last whole logical pixel (a
-    // zoom that does not divide the window) the background.
-    const QSize size = surface_.size();
-    const QRectF target(0, 0, size.width() * zoom_, size.height() * zoom_);
+    // At a zoom the picture is shown at exactly its device pixels where it holds the screen's;
+    // beyond its last whole logical pixel (a zoom that does not divide the window) the
+    // background.
+    const QRectF target(QPointF(0, 0), shownPicture_);
     // The region to paint leaves out the opaque controls, so it is rarely one rectangle: under
     // a clip of many, the raster engine blends row by row on a pool of threads it starts for
     // that. Under a one-rectangle clip it copies rows straight from the picture.
@@ -195,10 +206,9 @@ void Form1::Form_Resize() {
 }
 
 QSize Form1::PictureSize() const {
-    if (zoom_ == 1.0) {
-        return size();
-    }
-    return QSize(static_cast<int>(width() / zoom_), static_cast<int>(height() / zoom_));
+    const zoom::PictureGeometry picture =
+        zoom::PictureFor(width(), height(), devicePixelRatioF(), zoom_, kLeastPictureRatio);
+    return {picture.width, picture.height};
 }
 
 void Form1::resizeEvent(QResizeEvent* event) {
@@ -207,45 +217,119 @@ void Form1::resizeEvent(QResizeEvent* event) {
     FitPictureToClientArea();
 }
 
-qreal Form1::PictureRatio() const {
-    // QPainter takes no device pixel ratio below 1 (it paints such an image as at 1), and the
-    // surface's boxes and glyph masks go through it: a zoom out of a low-resolution screen is
-    // drawn at ratio 1 and shown scaled down.
-    return std::max<qreal>(1.0, devicePixelRatioF() * zoom_);
-}
-
 void Form1::FitPictureToClientArea() {
+    const zoom::PictureGeometry picture =
+        zoom::PictureFor(width(), height(), devicePixelRatioF(), zoom_, kLeastPictureRatio);
+    const QSize size(picture.width, picture.height);
+    shownPicture_ = QSizeF(picture.shownWidth, picture.shownHeight);
     // The first sizing comes at the size the pictures were made for: the reset wipes them, so
     // new ones would only cost their memory again.
-    const qreal ratio = PictureRatio();
-    if (surface_.size() != PictureSize() || surface_.devicePixelRatio() != ratio) {
-        surface_.Resize(PictureSize(), ratio);
+    if (surface_.size() != size || surface_.devicePixelRatio() != picture.ratio) {
+        surface_.Resize(size, picture.ratio);
     }
     pictureLog_.Forget();
     Form_Resize();
 }
 
-void Form1::SetZoom(double zoom) {
-    zoom = zoom::Clamped(zoom);
-    if (zoom == zoom_) {
+bool Form1::LayOut() {
+    const FormLayout atActual = LayOutControls(language_, zoom::kActual);
+    const QSize room = ClientRoom();
+    double inForce = zoom::InForce(chosenZoom_, room.width(), room.height(), atActual.minimumWidth,
+                                   atActual.minimumHeight);
+    FormLayout layout = inForce == zoom::kActual ? atActual : LayOutControls(language_, inForce);
+    // Boxes and captions are rounded up to whole pixels at every zoom: a layout fitted to the
+    // screen may come out a pixel or two larger than it.
+    for (int round = 0;
+         round < 3 && inForce < chosenZoom_ &&
+         (layout.minimumWidth > room.width() || layout.minimumHeight > room.height());
+         ++round) {
+        inForce *= std::min(static_cast<double>(room.width()) / layout.minimumWidth,
+                            static_cast<double>(room.height()) / layout.minimumHeight);
+        layout = LayOutControls(language_, inForce);
+    }
+    ApplyFormLayout(controls_, layout);
+    layoutMinimum_ = QSize(layout.minimumWidth, layout.minimumHeight);
+    menu_->setZoom(inForce);
+    const bool changed = inForce != zoom_;
+    zoom_ = inForce;
+    return changed;
+}
+
+QSize Form1::ClientRoom() const {
+    const QScreen* shown = screen();
+    if (shown == nullptr) {
+        return {};
+    }
+    const QSize frame = frameGeometry().size() - size();
+    return shown->availableGeometry().size() - frame;
+}
+
+void Form1::FitWindowToZoom() {
+    if (!isMaximized() && !isFullScreen()) {
+        const QSize room = ClientRoom();
+        QSize wanted;
+        if (chosenZoom_ == zoom::kActual && sizeAtActual_) {
+            wanted = *sizeAtActual_;
+        } else {
+            const zoom::WindowSize zoomed = zoom::WindowSizeFor(zoom_, room.width(), room.height());
+            wanted = QSize(zoomed.width, zoomed.height);
+        }
+        if (!room.isEmpty()) {
+            wanted = wanted.boundedTo(room);
+        }
+        wanted = wanted.expandedTo(layoutMinimum_);
+        if (wanted != size()) {
+            // A window is never made smaller than its minimum: a smaller zoom's comes first.
+            setMinimumSize(layoutMinimum_.boundedTo(minimumSize()));
+            resize(wanted);  // resets, as any resize does
+            KeepOnScreen();
+            return;
+        }
+    }
+    // The same client area holds a picture of another size.
+    FitPictureToClientArea();
+}
+
+void Form1::KeepOnScreen() {
+    const QScreen* shown = screen();
+    if (shown == nullptr) {
         return;
     }
-    if (!controlsZoom_) {
-        controlsZoom_ = std::make_unique<ControlsZoom>(controls_);
+    const QRect room = shown->availableGeometry();
+    const QRect frame = frameGeometry();
+    const QPoint at(
+        std::clamp(frame.x(), room.left(), std::max(room.left(), room.right() + 1 - frame.width())),
+        std::clamp(frame.y(), room.top(),
+                   std::max(room.top(), room.bottom() + 1 - frame.height())));
+    if (at != frame.topLeft()) {
+        move(at);
     }
-    zoom_ = zoom;
-    controlsZoom_->Apply(zoom_);
-    setMinimumSize(MinimumClientSize(controls_));
-    // A window too small for the controls grows (its resize resets); otherwise the same client
-    // area holds a picture of another size, which resets too.
-    if (width() < minimumWidth() || height() < minimumHeight()) {
-        resize(size().expandedTo(minimumSize()));
-    } else {
-        FitPictureToClientArea();
+}
+
+void Form1::ZoomBy(int direction) {
+    // Up from the zoom chosen, which may be more than the screen holds; down from the zoom in
+    // force, so that every step down shows.
+    SetZoom(direction > 0   ? zoom::Larger(chosenZoom_)
+            : direction < 0 ? zoom::Smaller(zoom_)
+                            : zoom::kActual);
+}
+
+void Form1::SetZoom(double zoom) {
+    zoom = zoom::Clamped(zoom);
+    if (zoom == chosenZoom_) {
+        return;
     }
+    if (chosenZoom_ == zoom::kActual && !isMaximized() && !isFullScreen()) {
+        sizeAtActual_ = size();
+    }
+    chosenZoom_ = zoom;
+    if (LayOut()) {
+        FitWindowToZoom();
+    }
+    setMinimumSize(layoutMinimum_);
     update();
     if (zoomHandler_) {
-        zoomHandler_(zoom_);
+        zoomHandler_(chosenZoom_);
     }
 }
 
@@ -260,6 +344,16 @@ void Form1::ForgetWhatTheControlsCover() {
 
 void Form1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    if (!followsScreen_ && windowHandle() != nullptr) {
+        // Another screen may hold the controls at another zoom.
+        followsScreen_ = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, [this] {
+            if (LayOut()) {
+                FitWindowToZoom();
+            }
+            setMinimumSize(layoutMinimum_);
+        });
+    }
     // Showing stands for the first activation, which also brings up the initial screen where no
     // window manager ever activates the window; the session counts only the first.
     Form_Activate();

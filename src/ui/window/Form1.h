@@ -3,9 +3,11 @@
 
 #pragma once
 
+#include <QSize>
+#include <QSizeF>
 #include <QWidget>
 #include <functional>
-#include <memory>
+#include <optional>
 
 #include "lesson/LessonSession.h"
 #include "lesson/LessonView.h"
@@ -40,9 +42,12 @@ class Form1 final : public QWidget, public LessonView {
     // stays where it is.
     void setLanguage(Language language);
 
-    // The presentation zoom (1 is the classic layout). A change of it is a change of the
-    // picture's size, so it resets as any resize does.
+    // The presentation zoom in force (1 is the classic layout): the one chosen, or less where the
+    // screen cannot hold the controls at it. A change of it is a change of the picture's size,
+    // so it resets as any resize does; a window that is neither maximised nor full screen takes
+    // the classic size times the zoom, and back at 100% the size it had before.
     double zoom() const { return zoom_; }
+    double chosenZoom() const { return chosenZoom_; }
     void SetZoom(double zoom);
     // Told every new zoom, to keep it for the next start.
     void setZoomHandler(std::function<void(double)> handler) { zoomHandler_ = std::move(handler); }
@@ -78,7 +83,16 @@ class Form1 final : public QWidget, public LessonView {
     void Form_Resize();
     void ForgetWhatTheControlsCover();
     void FitPictureToClientArea();
-    qreal PictureRatio() const;
+    // Lays the form out again from the start, for the language and the zoom in force on this
+    // screen; says whether the zoom in force changed.
+    bool LayOut();
+    // After a change of the zoom in force: the window's size for it, or the same size holding
+    // another picture.
+    void FitWindowToZoom();
+    // What the screen leaves for the client area: its available area less the window's frame.
+    QSize ClientRoom() const;
+    void KeepOnScreen();
+    void ZoomBy(int direction);
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
@@ -97,8 +111,12 @@ class Form1 final : public QWidget, public LessonView {
     LessonSession session_;
     PictureMenu* menu_;
     bool closePending_ = false;
-    double zoom_ = 1.0;
-    std::unique_ptr<ControlsZoom> controlsZoom_;
+    bool followsScreen_ = false;
+    double chosenZoom_ = zoom::kActual;
+    double zoom_ = zoom::kActual;
+    QSize layoutMinimum_;
+    QSizeF shownPicture_;                // where the picture is shown, in the window's pixels
+    std::optional<QSize> sizeAtActual_;  // the window's before it left 100%
     std::function<void(double)> zoomHandler_;
 };
 

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "form/FormControl.h"
 #include "lesson/Control.h"
 #include "text/Catalogue.h"
 
@@ -17,8 +18,12 @@ class QWidget;
 
 namespace korvanto {
 
+// Not form/FormLayout.h: the form's list of controls, FormControls(), would hide this struct's
+// name wherever both are seen (there, it is `struct FormControls`).
+struct FormLayout;
 class CheckButton;
 class OptionButton;
+class ZoomedStyle;
 
 // The twenty controls of the main window, by their classic names.
 struct FormControls {
@@ -37,14 +42,26 @@ struct FormControls {
     QLineEdit* text1 = nullptr;  // hidden: the last rendered step
     QLineEdit* text2 = nullptr;  // hidden: the decided central angle
     QButtonGroup* optionGroup = nullptr;
+    // The same widgets in the form's order.
+    std::array<QWidget*, kFormControlCount> widgets{};
+    // Draws the indicators and the bars' arrows at the layout's zoom; owned by the window.
+    ZoomedStyle* style = nullptr;
+
+    QWidget* operator[](FormControl control) const {
+        return widgets[static_cast<std::size_t>(control)];
+    }
 };
 
-// Creates the controls on `form` at their places, with captions, colours, fonts and tab order.
+// Creates the form's controls on `form`, with their names, colours, bars' ranges and tab order,
+// laid out for `language` at zoom 1.
 FormControls CreateFormControls(QWidget* form, Language language = Language::Default());
 
-// Gives the controls their captions in `language`, with its fonts: a caption that does not fit
-// its box widens it to the right.
-void ShowCaptions(FormControls& controls, Language language);
+// The form laid out for `language` at `zoom` in the fonts the controls get.
+FormLayout LayOutControls(Language language, double zoom);
+
+// Puts every control where `layout` has it, whatever layout the controls had before: its box,
+// caption, font, borders and the size of its indicator or arrows.
+void ApplyFormLayout(FormControls& controls, const FormLayout& layout);
 
 // The widget of a control that the lesson shows and hides.
 QWidget* WidgetOf(const FormControls& controls, Control control);

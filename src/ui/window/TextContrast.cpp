@@ -3,35 +3,30 @@
 
 #include "ui/window/TextContrast.h"
 
-#include <algorithm>
-#include <cmath>
+#include "form/FormDescription.h"
+#include "qtsurface/QtPixels.h"
 
 namespace korvanto {
 
 namespace {
 
-double Linear(int component) {
-    const double c = component / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+Color ToColor(QColor color) {
+    return {static_cast<std::uint8_t>(color.red()), static_cast<std::uint8_t>(color.green()),
+            static_cast<std::uint8_t>(color.blue())};
 }
 
 }  // namespace
 
 double RelativeLuminance(QColor color) {
-    return 0.2126 * Linear(color.red()) + 0.7152 * Linear(color.green()) +
-           0.0722 * Linear(color.blue());
+    return RelativeLuminance(ToColor(color));
 }
 
 double ContrastRatio(QColor a, QColor b) {
-    const double la = RelativeLuminance(a);
-    const double lb = RelativeLuminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return ContrastRatio(ToColor(a), ToColor(b));
 }
 
 QColor ReadableTextOn(QColor back) {
-    const QColor black(0, 0, 0);
-    const QColor white(255, 255, 255);
-    return ContrastRatio(black, back) >= ContrastRatio(white, back) ? black : white;
+    return ToQColor(ReadableTextOn(ToColor(back)));
 }
 
 }  // namespace korvanto

@@ -7,6 +7,8 @@
 
 namespace korvanto {
 
+// The form's contrast rules (form/FormDescription.h) on Qt's colours.
+
 // Relative luminance of an sRGB colour, 0 for black to 1 for white (WCAG 2).
 double RelativeLuminance(QColor color);
 
