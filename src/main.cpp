@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QApplication>
-#include <QSettings>
 #include <QStyleFactory>
 #include <cstdio>
 #include <sstream>
@@ -10,9 +9,10 @@
 #include "ui/process/CommandLine.h"
 #include "ui/process/DisplayFailureGuard.h"
 #include "ui/process/FirstPaintReport.h"
+#include "ui/settings/LanguageSetting.h"
+#include "ui/settings/ZoomSetting.h"
 #include "ui/window/Form1.h"
 #include "ui/window/JapaneseFonts.h"
-#include "ui/settings/LanguageSetting.h"
 
 int main(int argc, char* argv[]) {
     // Before QApplication: --help and --version must work without a display, and Qt's own
@@ -47,9 +47,9 @@ int main(int argc, char* argv[]) {
     // On the stack, never deleted on close: play loops may still be unwinding through it.
     korvanto::Form1 form;
     // The presentation zoom the teacher chose last time.
-    QSettings settings(QStringLiteral("korvanto"), QStringLiteral("korvanto"));
+    const korvanto::SettingsFile settings;
     form.SetZoom(korvanto::zoom::Stored(settings));
-    form.setZoomHandler([&settings](double zoom) { korvanto::zoom::Store(settings, zoom); });
+    form.setZoomHandler([settings](double zoom) { korvanto::zoom::Store(settings, zoom); });
     korvanto::ReportFirstPaint(form);
     form.show();
     return QApplication::exec();

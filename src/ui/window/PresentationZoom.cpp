@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
-#include <QSettings>
 #include <QStyleFactory>
 #include <cmath>
 
@@ -20,12 +19,6 @@
 namespace korvanto {
 
 namespace zoom {
-
-namespace {
-
-constexpr const char* kKey = "presentation/zoom";
-
-}  // namespace
 
 double Clamped(double zoom) {
     if (!std::isfinite(zoom)) {
@@ -51,16 +44,6 @@ double Smaller(double zoom) {
         }
     }
     return smaller;
-}
-
-double Stored(QSettings& settings) {
-    bool ok = false;
-    const double zoom = settings.value(QLatin1String(kKey), 1.0).toDouble(&ok);
-    return ok ? Clamped(zoom) : 1.0;
-}
-
-void Store(QSettings& settings, double zoom) {
-    settings.setValue(QLatin1String(kKey), Clamped(zoom));
 }
 
 }  // namespace zoom

@@ -11,8 +11,6 @@
 
 #include "ui/window/FormControls.h"
 
-class QSettings;
-
 namespace korvanto {
 
 // The presentation zoom: the whole window scaled for a projector or a whiteboard, as if the
@@ -29,10 +27,6 @@ double Larger(double zoom);
 double Smaller(double zoom);
 // Within the range; anything that is not a number is 1.
 double Clamped(double zoom);
-
-// Kept between starts.
-double Stored(QSettings& settings);
-void Store(QSettings& settings, double zoom);
 
 }  // namespace zoom
 
