@@ -34,6 +34,8 @@ struct StoredCase {
     std::optional<const char*> language;  // nothing: none kept, the system's applies
     double zoom;
     Kind kind = Kind::Text;
+
+    friend void PrintTo(const StoredCase& c, std::ostream* out) { *out << c.name; }
 };
 
 std::string Section(const std::string& general, const std::string& presentation) {

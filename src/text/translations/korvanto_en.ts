@@ -233,6 +233,30 @@ No file was made.</source>
 Writing failed part way (%2).
 No file was made.</translation>
     </message>
+    <message id="SaveRefusedNotAFile">
+        <source>Could not save “%1”.
+It is not a file but a device, a pipe or a socket, which a picture must not take the place of.
+Please choose another name.</source>
+        <translation>Could not save “%1”.
+It is not a file but a device, a pipe or a socket, which a picture must not take the place of.
+Please choose another name.</translation>
+    </message>
+    <message id="SaveThroughLink">
+        <source>“%1” is a symbolic link to “%2”.
+Save the picture there, in place of that file?</source>
+        <translation>“%1” is a symbolic link to “%2”.
+Save the picture there, in place of that file?</translation>
+    </message>
+    <message id="SaveThroughDanglingLink">
+        <source>“%1” is a symbolic link to “%2”, which does not exist.
+Save the picture there, as a new file?</source>
+        <translation>“%1” is a symbolic link to “%2”, which does not exist.
+Save the picture there, as a new file?</translation>
+    </message>
+    <message id="CauseFolderTakesNoFiles">
+        <source>this folder does not take new files</source>
+        <translation>this folder does not take new files</translation>
+    </message>
     <message id="SaveShortWrite">
         <source>only %2 of %1 bytes could be written</source>
         <translation>only %2 of %1 bytes could be written</translation>

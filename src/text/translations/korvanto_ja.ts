@@ -233,6 +233,30 @@ No file was made.</source>
 書き込みの途中で失敗しました（%2）。
 ファイルは作られていません。</translation>
     </message>
+    <message id="SaveRefusedNotAFile">
+        <source>Could not save “%1”.
+It is not a file but a device, a pipe or a socket, which a picture must not take the place of.
+Please choose another name.</source>
+        <translation>「%1」を保存できませんでした。
+これはファイルではなく、装置・パイプ・ソケットのどれかです。画像で置き換えることはできません。
+別の名前を選んでください。</translation>
+    </message>
+    <message id="SaveThroughLink">
+        <source>“%1” is a symbolic link to “%2”.
+Save the picture there, in place of that file?</source>
+        <translation>「%1」は「%2」へのシンボリックリンクです。
+リンク先のファイルを、この画像で置き換えますか？</translation>
+    </message>
+    <message id="SaveThroughDanglingLink">
+        <source>“%1” is a symbolic link to “%2”, which does not exist.
+Save the picture there, as a new file?</source>
+        <translation>「%1」は「%2」へのシンボリックリンクですが、リンク先はありません。
+リンク先に、新しいファイルとして保存しますか？</translation>
+    </message>
+    <message id="CauseFolderTakesNoFiles">
+        <source>this folder does not take new files</source>
+        <translation>このフォルダーには新しいファイルを置けません</translation>
+    </message>
     <message id="SaveShortWrite">
         <source>only %2 of %1 bytes could be written</source>
         <translation>%1 バイトのうち %2 バイトしか書き込めませんでした</translation>
