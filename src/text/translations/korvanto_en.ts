@@ -199,6 +199,18 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>korvanto: cannot open the window: the display could not be opened (%1)</source>
         <translation>korvanto: cannot open the window: the display could not be opened (%1)</translation>
     </message>
+    <message id="CommandLineUnknownPlatform">
+        <source>korvanto: cannot open the window: Qt has no platform plugin named '%1' (it has: %2)</source>
+        <translation>korvanto: cannot open the window: Qt has no platform plugin named '%1' (it has: %2)</translation>
+    </message>
+    <message id="CommandLineBadScaleFactor">
+        <source>korvanto: QT_SCALE_FACTOR must be a number above 0 and at most %2, not '%1'</source>
+        <translation>korvanto: QT_SCALE_FACTOR must be a number above 0 and at most %2, not '%1'</translation>
+    </message>
+    <message id="CommandLineOutputFailed">
+        <source>korvanto: cannot write the output: %1</source>
+        <translation>korvanto: cannot write the output: %1</translation>
+    </message>
     <message id="PageNoWasm1">
         <source>This browser does not support WebAssembly, so it cannot show Korvanto.</source>
         <translation>This browser does not support WebAssembly, so it cannot show Korvanto.</translation>

@@ -14,12 +14,12 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "ui/window/CheckButton.h"
-#include "ui/settings/LanguageSetting.h"
-#include "ui/window/MinimumClientSize.h"
-#include "ui/window/OptionButton.h"
 #include "ui/picture/PictureMenu.h"
 #include "ui/process/WindowDestroyed.h"
+#include "ui/settings/LanguageSetting.h"
+#include "ui/window/CheckButton.h"
+#include "ui/window/MinimumClientSize.h"
+#include "ui/window/OptionButton.h"
 
 namespace korvanto {
 
@@ -130,11 +130,11 @@ void Form1::presentChanges(bool immediately) {
     // Only what changed is repainted; a play frame reaches the screen before its wait begins.
     surface_.BringUpToDate();
     QRegion damage = surface_.TakeDamage();
-    if (zoom_ != 1.0) {
+    if (const double zoom = Scale(); zoom != 1.0) {
         // The picture's pixels to the window's, rounded outwards.
         QRegion window;
         for (const QRect& r : damage) {
-            window += QRectF(r.x() * zoom_, r.y() * zoom_, r.width() * zoom_, r.height() * zoom_)
+            window += QRectF(r.x() * zoom, r.y() * zoom, r.width() * zoom, r.height() * zoom)
                           .toAlignedRect()
                           .adjusted(-1, -1, 1, 1);
         }
@@ -154,13 +154,14 @@ void Form1::paintEvent(QPaintEvent* event) {
     // pixel when it holds the window's device pixels. Beyond its last whole logical pixel (a
     // zoom that does not divide the window) the background.
     const QSize size = surface_.size();
-    const QRectF target(0, 0, size.width() * zoom_, size.height() * zoom_);
+    const double zoom = Scale();
+    const QRectF target(0, 0, size.width() * zoom, size.height() * zoom);
     // The region to paint leaves out the opaque controls, so it is rarely one rectangle: under
     // a clip of many, the raster engine blends row by row on a pool of threads it starts for
     // that. Under a one-rectangle clip it copies rows straight from the picture.
     for (const QRect& rect : event->region()) {
         painter.setClipRect(rect);
-        if (zoom_ == 1.0) {
+        if (zoom == 1.0) {
             painter.drawImage(QPoint(0, 0), picture);
         } else {
             painter.fillRect(rect, Qt::white);
@@ -186,10 +187,11 @@ void Form1::Form_Resize() {
 }
 
 QSize Form1::PictureSize() const {
-    if (zoom_ == 1.0) {
+    const double zoom = Scale();
+    if (zoom == 1.0) {
         return size();
     }
-    return QSize(static_cast<int>(width() / zoom_), static_cast<int>(height() / zoom_));
+    return QSize(static_cast<int>(width() / zoom), static_cast<int>(height() / zoom));
 }
 
 void Form1::resizeEvent(QResizeEvent* event) {
@@ -202,7 +204,7 @@ qreal Form1::PictureRatio() const {
     // QPainter takes no device pixel ratio below 1 (it paints such an image as at 1), and the
     // surface's boxes and glyph masks go through it: a zoom out of a low-resolution screen is
     // drawn at ratio 1 and shown scaled down.
-    return std::max<qreal>(1.0, devicePixelRatioF() * zoom_);
+    return std::max<qreal>(1.0, devicePixelRatioF() * Scale());
 }
 
 void Form1::FitPictureToClientArea() {
@@ -221,11 +223,30 @@ void Form1::SetZoom(double zoom) {
     if (zoom == zoom_) {
         return;
     }
+    zoom_ = zoom;
+    ApplyScale();
+    if (zoomHandler_) {
+        zoomHandler_(zoom_);
+    }
+}
+
+void Form1::setScreenScale(double scale) {
+    if (scale == screenScale_) {
+        return;
+    }
+    screenScale_ = scale;
+    ApplyScale();
+    // The classic place and size on the screen scale too, as under Qt's own factor.
+    const QRect g = geometry();
+    setGeometry(
+        QRectF(g.x() * scale, g.y() * scale, g.width() * scale, g.height() * scale).toRect());
+}
+
+void Form1::ApplyScale() {
     if (!controlsZoom_) {
         controlsZoom_ = std::make_unique<ControlsZoom>(controls_);
     }
-    zoom_ = zoom;
-    controlsZoom_->Apply(zoom_);
+    controlsZoom_->Apply(Scale());
     setMinimumSize(MinimumClientSize(controls_));
     // A window too small for the controls grows (its resize resets); otherwise the same client
     // area holds a picture of another size, which resets too.
@@ -235,9 +256,6 @@ void Form1::SetZoom(double zoom) {
         FitPictureToClientArea();
     }
     update();
-    if (zoomHandler_) {
-        zoomHandler_(zoom_);
-    }
 }
 
 void Form1::ForgetWhatTheControlsCover() {
@@ -295,7 +313,8 @@ void Form1::mousePressEvent(QMouseEvent* event) {
 }
 
 void Form1::mouseMoveEvent(QMouseEvent* event) {
-    const Point world = surface_.mapping().LogicalToWorld(ToPixelPoint(event->position() / zoom_));
+    const Point world =
+        surface_.mapping().LogicalToWorld(ToPixelPoint(event->position() / Scale()));
     session_.PointerMove(static_cast<float>(world.x), static_cast<float>(world.y));
 }
 

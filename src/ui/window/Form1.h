@@ -46,6 +46,9 @@ class Form1 final : public QWidget, public LessonView {
     void SetZoom(double zoom);
     // Told every new zoom, to keep it for the next start.
     void setZoomHandler(std::function<void(double)> handler) { zoomHandler_ = std::move(handler); }
+    // A screen scale below 1 (QT_SCALE_FACTOR), at which Qt paints no widget: the window
+    // applies it as a zoom, times the presentation zoom. Before the window is shown.
+    void setScreenScale(double scale);
     // The picture's size: the client area in the lesson's logical pixels.
     QSize PictureSize() const;
 
@@ -98,6 +101,10 @@ class Form1 final : public QWidget, public LessonView {
     PictureMenu* menu_;
     bool closePending_ = false;
     double zoom_ = 1.0;
+    double screenScale_ = 1.0;
+    // The controls and the picture are scaled by both.
+    double Scale() const { return zoom_ * screenScale_; }
+    void ApplyScale();
     std::unique_ptr<ControlsZoom> controlsZoom_;
     std::function<void(double)> zoomHandler_;
 };

@@ -116,6 +116,12 @@ void ControlsZoom::Apply(double zoom) {
         const QRect g = b.geometry;
         b.widget->setGeometry(scaled(g.left()), scaled(g.top()), scaled(g.width()),
                               scaled(g.height()));
+        if (auto* button = qobject_cast<QPushButton*>(b.widget)) {
+            // The smallest fonts shrink less than their boxes: a caption that no longer fits
+            // inside the border widens its button to the right.
+            const int needed = button->fontMetrics().horizontalAdvance(button->text()) + 4;
+            button->resize(std::max(button->width(), needed), button->height());
+        }
         if (auto* label = qobject_cast<QLabel*>(b.widget)) {
             // A label keeps the whole of its caption in whatever size the font takes at this
             // zoom, except where its classic box caps it (the hint under the playback band).
