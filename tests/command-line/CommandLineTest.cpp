@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
 #include <algorithm>
 #include <optional>
 #include <sstream>
@@ -99,12 +100,21 @@ TEST_P(ScaleFactorTest, AFactorAbove0IsTakenAndOneBelow1IsTheWindows) {
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
         EXPECT_NE(said.find("QT_SCALE_FACTOR"), std::string::npos) << said;
         EXPECT_LE(said.size(), 300U) << "the value is shown cut short";
+        EXPECT_EQ(QString::fromUtf8(said).toUtf8().toStdString(), said) << "between characters";
     } else {
         EXPECT_EQ(said, "");
     }
 }
 
 const std::string kLongFactor(100000, '7');
+std::string FullWidthOnes() {
+    std::string ones;
+    for (int i = 0; i < 100; ++i) {
+        ones += "１";
+    }
+    return ones;
+}
+const std::string kFullWidthFactor = FullWidthOnes();
 
 INSTANTIATE_TEST_SUITE_P(
     Values, ScaleFactorTest,
@@ -119,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
         ScaleCase{"negative", "-1", 2, 1.0}, ScaleCase{"not_a_number", "nan", 2, 1.0},
         ScaleCase{"infinite", "inf", 2, 1.0}, ScaleCase{"a_word", "big", 2, 1.0},
         ScaleCase{"a_comma", "1,5", 2, 1.0}, ScaleCase{"too_large", "11", 2, 1.0},
-        ScaleCase{"huge", "1e300", 2, 1.0}, ScaleCase{"long", kLongFactor.c_str(), 2, 1.0}),
+        ScaleCase{"huge", "1e300", 2, 1.0}, ScaleCase{"long", kLongFactor.c_str(), 2, 1.0},
+        ScaleCase{"long_in_full_width_digits", kFullWidthFactor.c_str(), 2, 1.0}),
     [](const ::testing::TestParamInfo<ScaleCase>& info) { return info.param.name; });
 
 TEST(QtOptionValueTest, TheValueOfAnOptionNotAValueTakenForOne) {

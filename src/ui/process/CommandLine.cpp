@@ -74,11 +74,16 @@ QtOption ClassifyQtOption(std::string_view argument) {
 
 // A value from outside, as it is shown in a message: one line, of a bounded length.
 std::string Shown(std::string_view value) {
-    constexpr std::size_t kLongest = 64;
-    std::string shown(value.substr(0, kLongest));
+    std::size_t kept = std::min<std::size_t>(value.size(), 64);
+    // Cut between characters, not inside one.
+    while (kept < value.size() && kept > 0 &&
+           (static_cast<unsigned char>(value[kept]) & 0xC0) == 0x80) {
+        --kept;
+    }
+    std::string shown(value.substr(0, kept));
     std::replace_if(
         shown.begin(), shown.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
-    return value.size() > kLongest ? shown + "…" : shown;
+    return kept < value.size() ? shown + "…" : shown;
 }
 
 void PrintVersion(std::ostream& out, Language language) {
