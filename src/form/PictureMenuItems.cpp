@@ -16,8 +16,10 @@ constexpr MenuItem Entry(C command, TextId text, std::array<std::string_view, 2>
 }
 constexpr MenuItem kSeparator{Kind::Separator, C::Copy, TextId::MenuCopy, {}, false};
 
-constexpr std::array<MenuItem, 13> kItems{
+constexpr std::array<MenuItem, 15> kItems{
     Entry(C::Copy, TextId::MenuCopy, {"Ctrl+C"}),
+    Entry(C::CopyFigure, TextId::MenuCopyFigure, {"Ctrl+Shift+C"}),
+    Entry(C::CopyLink, TextId::MenuCopyLink, {"Ctrl+Shift+L"}),
     Entry(C::Save, TextId::MenuSave, {"Ctrl+S"}),
     Entry(C::Print, TextId::MenuPrint, {"Ctrl+P"}),
     kSeparator,
@@ -52,6 +54,10 @@ std::string_view MenuCommandName(MenuCommand command) {
     switch (command) {
         case C::Copy:
             return "copy";
+        case C::CopyFigure:
+            return "copyFigure";
+        case C::CopyLink:
+            return "copyLink";
         case C::Save:
             return "save";
         case C::Print:

@@ -16,6 +16,8 @@ namespace korvanto {
 // What the picture's menu and its keys do.
 enum class MenuCommand : std::uint8_t {
     Copy,
+    CopyFigure,  // the worksheet's figure alone, as the save dialog's choices draw it
+    CopyLink,    // what opens the lesson where it stands: the page's address, the command line
     Save,
     Print,
     FullScreen,

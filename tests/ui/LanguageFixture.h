@@ -77,7 +77,8 @@ class LanguageFixture : public WindowFixture {
         }
         EXPECT_EQ(entries,
                   (QStringList{
-                      QtText(language, TextId::MenuCopy), QtText(language, TextId::MenuSave),
+                      QtText(language, TextId::MenuCopy), QtText(language, TextId::MenuCopyFigure),
+                      QtText(language, TextId::MenuCopyCommand), QtText(language, TextId::MenuSave),
                       QtText(language, TextId::MenuPrint), QtText(language, TextId::MenuFullScreen),
                       QtText(language, TextId::MenuZoomIn), QtText(language, TextId::MenuZoomOut),
                       QtText(language, TextId::MenuZoomReset), QtText(language, TextId::MenuAbout),

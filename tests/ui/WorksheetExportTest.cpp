@@ -2,9 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -27,6 +32,7 @@
 #include "ui/picture/CaptionChoice.h"
 #include "ui/picture/PictureExport.h"
 #include "ui/picture/PictureMenu.h"
+#include "ui/picture/SheetChoices.h"
 #include "worksheet/Worksheet.h"
 
 namespace korvanto {
@@ -305,44 +311,247 @@ void AnswerDialog(const std::function<void()>& open, const std::function<void(Di
     EXPECT_TRUE(answered);
 }
 
-TEST_F(WorksheetExportTest, CtrlSProposesTheTitlesNameAndTheCaptionTicked) {
+QByteArray Read(const QString& file) {
+    QFile f(file);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
+    return f.readAll();
+}
+
+// What the window's save and print dialogs and its copy write: the lesson's sheet.
+class SheetDialogTest : public WorksheetExportTest {
+  protected:
+    PictureMenu* Menu() const { return form->pictureMenu(); }
+    LessonState Lesson() const { return form->lessonState(); }
+    static Worksheet SheetOf(const LessonState& state, WorksheetOptions options) {
+        return MakeWorksheet(state, options);
+    }
+    static QString NameField(QFileDialog* dialog) {
+        return dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+    }
+    // Types the name as a teacher does (the dialog's own selection follows its folder's
+    // loading), and saves.
+    static void SaveAs(QFileDialog* dialog, const QString& file) {
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(file);
+        static_cast<QDialog*>(dialog)->accept();
+    }
+    static void Choose(QComboBox* box, int value) {
+        box->setCurrentIndex(box->findData(value));
+        ASSERT_EQ(box->currentData().toInt(), value);
+    }
+};
+
+TEST_F(SheetDialogTest, CtrlSProposesTheSheetsNameAndChoicesAndSavesTheLessonsSheet) {
     ShowSixtyDegreesAtStep300();
     const QString file = InFolder("chosen.png");
     AnswerDialog<QFileDialog>(
         [&] { QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier); },
         [&](QFileDialog* dialog) {
             ASSERT_FALSE(dialog->selectedFiles().isEmpty());
-            EXPECT_TRUE(dialog->selectedFiles().front().endsWith("/korvanto-60deg-step300.png"))
+            EXPECT_TRUE(
+                dialog->selectedFiles().front().endsWith("/korvanto-60deg-step300-screen.png"))
                 << dialog->selectedFiles().front().toStdString();
-            auto* choice = dialog->findChild<CaptionChoice*>();
-            ASSERT_NE(choice, nullptr);
-            EXPECT_TRUE(choice->box()->isChecked());
-            EXPECT_TRUE(choice->box()->text().contains("中心角60°・ステップ300"));
-            // Typed, as a teacher does: the dialog's own selection follows its folder's loading.
-            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            ASSERT_NE(name, nullptr);
-            name->setText(file);
-            static_cast<QDialog*>(dialog)->accept();
+            auto* choices = dialog->findChild<SheetChoices*>();
+            ASSERT_NE(choices, nullptr);
+            EXPECT_EQ(choices->paperBox()->currentText(), "A4 横");
+            EXPECT_EQ(choices->radiusBox()->value(), 3.0);
+            EXPECT_EQ(choices->styleBox()->currentText(), "カラー");
+            EXPECT_EQ(choices->sheetBox()->currentText(), "画面のとおり");
+            QStringList sheets;
+            for (int i = 0; i < choices->sheetBox()->count(); ++i) {
+                sheets << choices->sheetBox()->itemText(i);
+            }
+            EXPECT_EQ(sheets, QStringList({"画面のとおり", "問題", "解答"}));
+            auto* caption = dialog->findChild<CaptionChoice*>();
+            ASSERT_NE(caption, nullptr);
+            EXPECT_TRUE(caption->box()->isChecked());
+            EXPECT_TRUE(caption->box()->text().contains("中心角60°・ステップ300"));
+            SaveAs(dialog, file);
         });
-    const QImage saved(file);
-    ASSERT_FALSE(saved.isNull());
-    EXPECT_EQ(saved.height(), exporter.Layout(Title().caption).height() * 3) << "with its caption";
+    WorksheetOptions options = FirstSheetChoices();
+    const Worksheet expected = SheetOf(Lesson(), options);
+    EXPECT_EQ(QImage(file).convertToFormat(QImage::Format_RGB32),
+              SheetImage(expected.sheet).convertToFormat(QImage::Format_RGB32));
 }
 
-TEST_F(WorksheetExportTest, CtrlPOffersA4LandscapeWithTheCaptionAmongTheOptions) {
+TEST_F(SheetDialogTest, TheChoicesMadeAreTheSheetsAndTheNextDialogsForTheSession) {
     ShowSixtyDegreesAtStep300();
+    const QString file = InFolder("answer.svg");
+    AnswerDialog<QFileDialog>(
+        [&] { Menu()->saveAction()->trigger(); },
+        [&](QFileDialog* dialog) {
+            auto* choices = dialog->findChild<SheetChoices*>();
+            Choose(choices->paperBox(), static_cast<int>(Paper::FigureAlone));
+            choices->radiusBox()->setValue(2.5);
+            Choose(choices->styleBox(), static_cast<int>(SheetStyle::BlackAndWhite));
+            Choose(choices->sheetBox(), static_cast<int>(SheetVersion::Answer));
+            choices->captionChoice()->box()->setChecked(false);
+            // The name the dialog proposes follows the sheet.
+            EXPECT_EQ(NameField(dialog), "korvanto-60deg-step300-answer-bw.png");
+            SaveAs(dialog, file);
+        });
+    WorksheetOptions options;
+    options.paper = Paper::FigureAlone;
+    options.radiusMm = 25;
+    options.style = SheetStyle::BlackAndWhite;
+    options.version = SheetVersion::Answer;
+    options.caption = false;
+    EXPECT_EQ(Read(file), QByteArray::fromStdString(SheetSvg(SheetOf(Lesson(), options).sheet)));
+    EXPECT_EQ(Menu()->sheetChoices().radiusMm, 25);
+
+    // The print dialog starts from them too, and so does the next save.
+    AnswerDialog<QPrintDialog>([&] { Menu()->printAction()->trigger(); },
+                               [&](QPrintDialog* dialog) {
+                                   auto* choices = dialog->findChild<SheetChoices*>();
+                                   ASSERT_NE(choices, nullptr);
+                                   const WorksheetOptions shown = choices->options();
+                                   EXPECT_EQ(shown.paper, Paper::FigureAlone);
+                                   EXPECT_EQ(shown.radiusMm, 25);
+                                   EXPECT_EQ(shown.style, SheetStyle::BlackAndWhite);
+                                   EXPECT_EQ(shown.version, SheetVersion::Answer);
+                                   EXPECT_FALSE(shown.caption);
+                                   dialog->reject();
+                               });
+    AnswerDialog<QFileDialog>(
+        [&] { Menu()->saveAction()->trigger(); },
+        [&](QFileDialog* dialog) {
+            EXPECT_EQ(dialog->findChild<SheetChoices*>()->options().radiusMm, 25);
+            EXPECT_TRUE(dialog->selectedFiles().front().endsWith("-answer-bw.png"));
+            dialog->reject();
+        });
+}
+
+TEST_F(SheetDialogTest, TheSheetIsTheLessonsWhateverTheZoomAndTheWindowsSize) {
+    form->SetZoom(2.0);
+    ShowSixtyDegreesAtStep300();
+    const QString file = InFolder("zoomed.pdf");
+    AnswerDialog<QFileDialog>([&] { Menu()->saveAction()->trigger(); },
+                              [&](QFileDialog* dialog) { SaveAs(dialog, file); });
+    const LessonState lesson =
+        std::get<LessonState>(ParseLessonState("shape=60&step=300&trails=O,A,B,dotted"));
+    EXPECT_EQ(Read(file), SheetPdf(SheetOf(lesson, FirstSheetChoices()).sheet));
+}
+
+// Answers the question that follows the dialog, then whatever comes after it.
+void AnswerQuestion(const QString& button, const std::function<void()>& after = {}) {
+    std::function<void()> poll;
+    poll = [=] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || box->objectName() != "doesNotFit") {
+            QTimer::singleShot(20, poll);
+            return;
+        }
+        EXPECT_EQ(box->text(), "半径3cmでは図が用紙に入りません。半径2.2cmまでなら入ります。");
+        for (QAbstractButton* b : box->buttons()) {
+            if (b->text() == button) {
+                if (after) {
+                    QTimer::singleShot(20, after);
+                }
+                b->click();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no button " << button.toStdString();
+        box->reject();
+    };
+    QTimer::singleShot(20, poll);
+}
+
+TEST_F(SheetDialogTest, AFigureTooLargeIsSavedAtTheLargestRadiusThatFitsOrTheDialogComesBack) {
+    Click(c().command1);  // the semicircle: too wide for A4 portrait at 3 cm
+    for (const bool smaller : {true, false}) {
+        const QString file = InFolder(smaller ? "smaller.svg" : "back.svg");
+        bool cameBack = false;
+        AnswerDialog<QFileDialog>(
+            [&] { Menu()->saveAction()->trigger(); },
+            [&](QFileDialog* dialog) {
+                auto* choices = dialog->findChild<SheetChoices*>();
+                Choose(choices->paperBox(), static_cast<int>(Paper::A4Portrait));
+                choices->radiusBox()->setValue(3.0);
+                SaveAs(dialog, file);
+                AnswerQuestion(smaller ? "半径2.2cmで保存" : "戻る", [&] {
+                    // The dialog again, as it was left.
+                    auto* again = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                    if (again == nullptr) {
+                        return;
+                    }
+                    cameBack = true;
+                    EXPECT_EQ(again->findChild<SheetChoices*>()->options().paper,
+                              Paper::A4Portrait);
+                    again->reject();
+                });
+            });
+        QTest::qWait(100);
+        WorksheetOptions options;
+        options.paper = Paper::A4Portrait;
+        options.radiusMm = 22;
+        if (smaller) {
+            EXPECT_FALSE(cameBack);
+            EXPECT_EQ(Read(file),
+                      QByteArray::fromStdString(SheetSvg(SheetOf(Lesson(), options).sheet)));
+            EXPECT_EQ(Menu()->sheetChoices().radiusMm, 22);
+        } else {
+            EXPECT_TRUE(cameBack);
+            EXPECT_FALSE(QFile::exists(file));
+        }
+    }
+}
+
+TEST_F(SheetDialogTest, CtrlPPrintsTheSheetAtItsTrueSizeOnTheChosenPaper) {
+    ShowSixtyDegreesAtStep300();
+    const QString file = InFolder("printed.pdf");
     AnswerDialog<QPrintDialog>(
         [&] { QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier); },
         [&](QPrintDialog* dialog) {
-            auto* choice = dialog->findChild<CaptionChoice*>();
-            ASSERT_NE(choice, nullptr);
-            EXPECT_TRUE(choice->box()->isChecked());
-            const QPageLayout page = dialog->printer()->pageLayout();
-            EXPECT_EQ(page.orientation(), QPageLayout::Landscape);
-            EXPECT_EQ(page.pageSize().id(), QPageSize::A4);
-            EXPECT_EQ(page.margins(QPageLayout::Millimeter), QMarginsF(10, 10, 10, 10));
-            dialog->reject();  // what it prints is the exporter's Print, tested with a printer
+            auto* choices = dialog->findChild<SheetChoices*>();
+            ASSERT_NE(choices, nullptr);
+            EXPECT_EQ(choices->windowTitle(), "ワークシート");
+            ASSERT_NE(dialog->findChild<CaptionChoice*>(), nullptr);
+            Choose(choices->paperBox(), static_cast<int>(Paper::A4Portrait));
+            Choose(choices->sheetBox(), static_cast<int>(SheetVersion::Question));
+            // To a file, as the dialog's own fields say.
+            auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+            ASSERT_NE(printers, nullptr);
+            ASSERT_NE(name, nullptr);
+            printers->setCurrentIndex(printers->count() - 1);
+            name->setText(file);
+            dialog->accept();
         });
+    const QString info = RunTool("pdfinfo", {file});
+    EXPECT_TRUE(info.contains(QRegularExpression("Page size: +595(\\.\\d+)? x 842(\\.\\d+)? pts")))
+        << info.toStdString();
+    const QString text = RunTool("pdftotext", {file, "-"});
+    EXPECT_TRUE(text.contains("中心角60°・ステップ300")) << text.toStdString();
+    EXPECT_TRUE(text.contains("問題"));
+}
+
+TEST_F(SheetDialogTest, CopyFigurePutsTheFigureAloneAsPngAndSvgOnTheClipboard) {
+    ShowSixtyDegreesAtStep300();
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    WorksheetOptions options = FirstSheetChoices();
+    options.paper = Paper::FigureAlone;
+    const Sheet sheet = SheetOf(Lesson(), options).sheet;
+    EXPECT_EQ(copied->data("image/svg+xml"), QByteArray::fromStdString(SheetSvg(sheet)));
+    ASSERT_TRUE(copied->hasImage());
+    EXPECT_EQ(qvariant_cast<QImage>(copied->imageData()).convertToFormat(QImage::Format_RGB32),
+              SheetImage(sheet).convertToFormat(QImage::Format_RGB32));
+    // 画像をコピー still copies the screen's picture.
+    QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+              form->surface().visiblePicture());
+}
+
+TEST_F(SheetDialogTest, CopyLinkCopiesTheCommandThatOpensTheLessonWhereItStands) {
+    EXPECT_EQ(Menu()->copyLinkAction()->text(), "この状態を開くコマンドをコピー");
+    QTest::keyClick(form.get(), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "korvanto");
+    ShowSixtyDegreesAtStep300();
+    Menu()->copyLinkAction()->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              "korvanto --shape 60 --step 300 --trails O,A,B,dotted");
 }
 
 }  // namespace

@@ -138,8 +138,8 @@
         <translation>Copyright (C) 2026 Korvanto 開発者一同</translation>
     </message>
     <message id="AboutText">
-        <source>&lt;h2&gt;Korvanto %1&lt;/h2&gt;&lt;p&gt;A program for learning: it rolls a circular sector along a straight line without slipping, to study how the points O, A and B move.&lt;/p&gt;&lt;p&gt;&lt;b&gt;How to use it&lt;/b&gt;&lt;/p&gt;&lt;ol&gt;&lt;li&gt;Choose a shape from “Semicircle”, “Central angle 120°”, “Central angle 90°” and “Central angle 60°”, or drag point A with the mouse or a finger to change the sector.&lt;/li&gt;&lt;li&gt;“Decide shape” fixes the shape.&lt;/li&gt;&lt;li&gt;“Roll” rolls to the next stop, “Back” back to the one before, “Roll to end” to the end. The scroll bar shows any position. The speed bar is slower to the left and faster to the right.&lt;/li&gt;&lt;li&gt;“Trail of O”, “Trail of A”, “Trail of B” and “Dotted” show the trails.&lt;/li&gt;&lt;li&gt;“Start over” returns to the first screen. Changing the size of the window also returns to the first screen, so switch to full screen before deciding the shape.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;&lt;b&gt;Taking the picture out&lt;/b&gt; (right click on the picture, or a long press on a touch screen)&lt;br&gt;Ctrl+C Copy picture　Ctrl+S Save picture (PNG, SVG, PDF)　Ctrl+P Print&lt;br&gt;F11 Full screen (Esc leaves it)　Ctrl+= Zoom in　Ctrl+- Zoom out　Ctrl+0 100%　F1 About this program&lt;br&gt;Language / 言語 in the same menu chooses the language.&lt;/p&gt;&lt;p&gt;%2&lt;br&gt;Free software under the GNU General Public License (GPL), version 3 or later (GPL-3.0-or-later). There is no warranty.&lt;br&gt;&lt;a href="https://www.gnu.org/licenses/gpl-3.0.html"&gt;https://www.gnu.org/licenses/gpl-3.0.html&lt;/a&gt;&lt;/p&gt;</source>
-        <translation>&lt;h2&gt;Korvanto %1&lt;/h2&gt;&lt;p&gt;扇形を直線にそってすべらないように転がし、点O・点A・点Bの動きを調べる学習用のプログラムです。&lt;/p&gt;&lt;p&gt;&lt;b&gt;使い方&lt;/b&gt;&lt;/p&gt;&lt;ol&gt;&lt;li&gt;「半円」「中心角120°」「中心角90°」「中心角60°」から形を選ぶか、点Ａをマウスまたは指でドラッグして扇形を変形します。&lt;/li&gt;&lt;li&gt;「扇形の決定」で形を決めます。&lt;/li&gt;&lt;li&gt;「１回転がす」で次の区切りまで、「１回戻す」で前の区切りまで、「最後まで転がす」で最後まで転がします。スクロールバーで好きな位置を表示できます。「スピード」は左ほど遅く、右ほど速くなります。&lt;/li&gt;&lt;li&gt;「点Oの軌跡」「点Aの軌跡」「点Bの軌跡」「点線表示」で軌跡を表示します。&lt;/li&gt;&lt;li&gt;「初期画面へ」で最初の画面に戻ります。ウィンドウの大きさを変えたときも最初の画面に戻るので、全画面表示は形を決める前に切り替えてください。&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;&lt;b&gt;絵の取り出し&lt;/b&gt;（絵の上で右クリック、タッチ画面では長押し）&lt;br&gt;Ctrl+C 画像をコピー　Ctrl+S 画像を保存（PNG・SVG・PDF）　Ctrl+P 印刷&lt;br&gt;F11 全画面表示（Esc で戻る）　Ctrl+= 拡大　Ctrl+- 縮小　Ctrl+0 100%　F1 このプログラムについて&lt;br&gt;同じメニューの「言語 / Language」で表示の言語を選べます。&lt;/p&gt;&lt;p&gt;%2&lt;br&gt;GNU 一般公衆利用許諾書 (GPL) バージョン 3 またはそれ以降 (GPL-3.0-or-later) のもとで配布する自由ソフトウェアです。保証は一切ありません。&lt;br&gt;&lt;a href="https://www.gnu.org/licenses/gpl-3.0.html"&gt;https://www.gnu.org/licenses/gpl-3.0.html&lt;/a&gt;&lt;/p&gt;</translation>
+        <source>&lt;h2&gt;Korvanto %1&lt;/h2&gt;&lt;p&gt;A program for learning: it rolls a circular sector along a straight line without slipping, to study how the points O, A and B move.&lt;/p&gt;&lt;p&gt;&lt;b&gt;How to use it&lt;/b&gt;&lt;/p&gt;&lt;ol&gt;&lt;li&gt;Choose a shape from “Semicircle”, “Central angle 120°”, “Central angle 90°” and “Central angle 60°”, or drag point A with the mouse or a finger to change the sector.&lt;/li&gt;&lt;li&gt;“Decide shape” fixes the shape.&lt;/li&gt;&lt;li&gt;“Roll” rolls to the next stop, “Back” back to the one before, “Roll to end” to the end. The scroll bar shows any position. The speed bar is slower to the left and faster to the right.&lt;/li&gt;&lt;li&gt;“Trail of O”, “Trail of A”, “Trail of B” and “Dotted” show the trails.&lt;/li&gt;&lt;li&gt;“Start over” returns to the first screen. Changing the size of the window also returns to the first screen, so switch to full screen before deciding the shape.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;&lt;b&gt;Taking the picture out&lt;/b&gt; (right click on the picture, or a long press on a touch screen)&lt;br&gt;Ctrl+C Copy picture　Ctrl+Shift+C Copy figure　Ctrl+Shift+L Copy command for this state&lt;br&gt;Ctrl+S Save picture (PNG, SVG, PDF)　Ctrl+P Print&lt;br&gt;F11 Full screen (Esc leaves it)　Ctrl+= Zoom in　Ctrl+- Zoom out　Ctrl+0 100%　F1 About this program&lt;br&gt;Language / 言語 in the same menu chooses the language.&lt;/p&gt;&lt;p&gt;%2&lt;br&gt;Free software under the GNU General Public License (GPL), version 3 or later (GPL-3.0-or-later). There is no warranty.&lt;br&gt;&lt;a href="https://www.gnu.org/licenses/gpl-3.0.html"&gt;https://www.gnu.org/licenses/gpl-3.0.html&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Korvanto %1&lt;/h2&gt;&lt;p&gt;扇形を直線にそってすべらないように転がし、点O・点A・点Bの動きを調べる学習用のプログラムです。&lt;/p&gt;&lt;p&gt;&lt;b&gt;使い方&lt;/b&gt;&lt;/p&gt;&lt;ol&gt;&lt;li&gt;「半円」「中心角120°」「中心角90°」「中心角60°」から形を選ぶか、点Ａをマウスまたは指でドラッグして扇形を変形します。&lt;/li&gt;&lt;li&gt;「扇形の決定」で形を決めます。&lt;/li&gt;&lt;li&gt;「１回転がす」で次の区切りまで、「１回戻す」で前の区切りまで、「最後まで転がす」で最後まで転がします。スクロールバーで好きな位置を表示できます。「スピード」は左ほど遅く、右ほど速くなります。&lt;/li&gt;&lt;li&gt;「点Oの軌跡」「点Aの軌跡」「点Bの軌跡」「点線表示」で軌跡を表示します。&lt;/li&gt;&lt;li&gt;「初期画面へ」で最初の画面に戻ります。ウィンドウの大きさを変えたときも最初の画面に戻るので、全画面表示は形を決める前に切り替えてください。&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;&lt;b&gt;絵の取り出し&lt;/b&gt;（絵の上で右クリック、タッチ画面では長押し）&lt;br&gt;Ctrl+C 画像をコピー　Ctrl+Shift+C 図をコピー　Ctrl+Shift+L この状態を開くコマンドをコピー&lt;br&gt;Ctrl+S 画像を保存（PNG・SVG・PDF）　Ctrl+P 印刷&lt;br&gt;F11 全画面表示（Esc で戻る）　Ctrl+= 拡大　Ctrl+- 縮小　Ctrl+0 100%　F1 このプログラムについて&lt;br&gt;同じメニューの「言語 / Language」で表示の言語を選べます。&lt;/p&gt;&lt;p&gt;%2&lt;br&gt;GNU 一般公衆利用許諾書 (GPL) バージョン 3 またはそれ以降 (GPL-3.0-or-later) のもとで配布する自由ソフトウェアです。保証は一切ありません。&lt;br&gt;&lt;a href="https://www.gnu.org/licenses/gpl-3.0.html"&gt;https://www.gnu.org/licenses/gpl-3.0.html&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message id="CommandLineHelp">
         <source>Usage: korvanto [--help | --version]
@@ -532,6 +532,74 @@ Save the picture there, as a new file?</source>
     <message id="SheetDoesNotFit">
         <source>With a radius of %1 cm the figure does not fit the paper; up to %2 cm it fits.</source>
         <translation>半径%1cmでは図が用紙に入りません。半径%2cmまでなら入ります。</translation>
+    </message>
+    <message id="MenuCopyFigure">
+        <source>Copy figure</source>
+        <translation>図をコピー</translation>
+    </message>
+    <message id="MenuCopyLink">
+        <source>Copy link to this state</source>
+        <translation>この状態へのリンクをコピー</translation>
+    </message>
+    <message id="MenuCopyCommand">
+        <source>Copy command for this state</source>
+        <translation>この状態を開くコマンドをコピー</translation>
+    </message>
+    <message id="SheetChoicesTitle">
+        <source>Worksheet</source>
+        <translation>ワークシート</translation>
+    </message>
+    <message id="SheetPaperLabel">
+        <source>Paper</source>
+        <translation>用紙</translation>
+    </message>
+    <message id="SheetPaperA4Portrait">
+        <source>A4 portrait</source>
+        <translation>A4 縦</translation>
+    </message>
+    <message id="SheetPaperA4Landscape">
+        <source>A4 landscape</source>
+        <translation>A4 横</translation>
+    </message>
+    <message id="SheetPaperFigure">
+        <source>Figure alone</source>
+        <translation>図だけ</translation>
+    </message>
+    <message id="SheetRadiusLabel">
+        <source>Radius</source>
+        <translation>半径</translation>
+    </message>
+    <message id="SheetStyleLabel">
+        <source>Colours</source>
+        <translation>色</translation>
+    </message>
+    <message id="SheetStyleColour">
+        <source>Colour</source>
+        <translation>カラー</translation>
+    </message>
+    <message id="SheetStyleBlackAndWhite">
+        <source>Black and white</source>
+        <translation>白黒</translation>
+    </message>
+    <message id="SheetVersionLabel">
+        <source>Sheet</source>
+        <translation>種類</translation>
+    </message>
+    <message id="SheetSaveAtRadius">
+        <source>Save at %1 cm</source>
+        <translation>半径%1cmで保存</translation>
+    </message>
+    <message id="SheetPrintAtRadius">
+        <source>Print at %1 cm</source>
+        <translation>半径%1cmで印刷</translation>
+    </message>
+    <message id="SheetGoBack">
+        <source>Go back</source>
+        <translation>戻る</translation>
+    </message>
+    <message id="SheetCaptionBox">
+        <source>Write the line naming the sheet (“%1”)</source>
+        <translation>シートの名前の行（「%1」）を書き入れる</translation>
     </message>
 </context>
 </TS>

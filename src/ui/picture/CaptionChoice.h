@@ -9,7 +9,6 @@
 #include "text/Catalogue.h"
 
 class QCheckBox;
-class QFileDialog;
 
 namespace korvanto {
 
@@ -18,7 +17,9 @@ namespace korvanto {
 class CaptionChoice final : public QWidget {
     Q_OBJECT
   public:
-    CaptionChoice(std::string caption, Language language, QWidget* parent = nullptr);
+    // `box` words the tick box, with the caption for its %1.
+    CaptionChoice(std::string caption, Language language, QWidget* parent = nullptr,
+                  TextId box = TextId::CaptionChoiceBox);
 
     QCheckBox* box() const { return box_; }
     // The caption, or nothing when unticked.
@@ -28,8 +29,5 @@ class CaptionChoice final : public QWidget {
     std::string caption_;
     QCheckBox* box_;
 };
-
-// Adds the choice under the file dialog's own fields (Qt's dialog: a platform's has no room).
-CaptionChoice* AddCaptionChoice(QFileDialog& dialog, const std::string& caption, Language language);
 
 }  // namespace korvanto

@@ -127,24 +127,29 @@ bool PictureExport::Write(QIODevice& device, Format format, const std::string& c
 }
 
 QString PictureExport::Save(const QString& path, Format format, const std::string& caption) const {
-    return SaveData(path, [&](QIODevice& device) { return Write(device, format, caption); });
+    return SaveData(
+        path, [&](QIODevice& device) { return Write(device, format, caption); }, language_);
 }
 
-QString PictureExport::SaveSheet(const QString& path, Format format, const Sheet& sheet) const {
-    return SaveData(path, [&](QIODevice& device) {
-        QByteArray data;
-        switch (format) {
-            case Format::Png:
-                return SheetImage(sheet).save(&device, "PNG");
-            case Format::Svg:
-                data = QByteArray::fromStdString(SheetSvg(sheet));
-                break;
-            case Format::Pdf:
-                data = SheetPdf(sheet);
-                break;
-        }
-        return !data.isEmpty() && device.write(data) == data.size();
-    });
+QString PictureExport::WriteSheet(const QString& path, Format format, const Sheet& sheet,
+                                  Language language) {
+    return SaveData(
+        path,
+        [&](QIODevice& device) {
+            QByteArray data;
+            switch (format) {
+                case Format::Png:
+                    return SheetImage(sheet).save(&device, "PNG");
+                case Format::Svg:
+                    data = QByteArray::fromStdString(SheetSvg(sheet));
+                    break;
+                case Format::Pdf:
+                    data = SheetPdf(sheet);
+                    break;
+            }
+            return !data.isEmpty() && device.write(data) == data.size();
+        },
+        language);
 }
 
 void PictureExport::PrintSheet(QPrinter& printer, const Sheet& sheet) {
@@ -155,14 +160,14 @@ void PictureExport::PrintSheet(QPrinter& printer, const Sheet& sheet) {
     PaintSheet(sheet, painter, printer.resolution() / 25.4, {QStringLiteral("IPAPGothic")});
 }
 
-QString PictureExport::SaveData(const QString& path,
-                                const std::function<bool(QIODevice&)>& write) const {
+QString PictureExport::SaveData(const QString& path, const std::function<bool(QIODevice&)>& write,
+                                Language language) {
     // A write past the file-size limit (ulimit -f) would end the program with SIGXFSZ and the
     // lesson with it; ignored, the write fails with EFBIG as on a full disk.
     std::signal(SIGXFSZ, SIG_IGN);
 
     const QString name = QFileInfo(path).fileName();
-    const SaveTarget target = JudgeSaveTarget(path, language_);
+    const SaveTarget target = JudgeSaveTarget(path, language);
     if (target.verdict == SaveTarget::Verdict::Refuse) {
         return target.message;
     }
@@ -173,15 +178,15 @@ QString PictureExport::SaveData(const QString& path,
         QBuffer buffer(&data);
         buffer.open(QIODevice::WriteOnly);
         if (!write(buffer)) {
-            return QtText(language_, TextId::SaveFailedNoPicture).arg(name);
+            return QtText(language, TextId::SaveFailedNoPicture).arg(name);
         }
     }
     QSaveFile file(path);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly)) {
         const int error = errno;
-        return QtText(language_, TextId::SaveFailedPlace)
-            .arg(name, FolderFailureCause(QFileInfo(path).absolutePath(), error, language_));
+        return QtText(language, TextId::SaveFailedPlace)
+            .arg(name, FolderFailureCause(QFileInfo(path).absolutePath(), error, language));
     }
     // The error number is read at once: removing the temporary file sets its own.
     errno = 0;
@@ -190,21 +195,21 @@ QString PictureExport::SaveData(const QString& path,
     QString reason;
     if (written != data.size() || !file.flush()) {
         const int error = errno;
-        reason = error != 0 ? SaveFailureCause(error, language_)
-                            : QtText(language_, TextId::SaveShortWrite)
+        reason = error != 0 ? SaveFailureCause(error, language)
+                            : QtText(language, TextId::SaveShortWrite)
                                   .arg(data.size())
                                   .arg(std::max<qint64>(written, 0));
         file.cancelWriting();  // the half-written temporary file goes
     } else {
         errno = 0;
         if (!file.commit()) {
-            reason = SaveFailureCause(errno, language_);
+            reason = SaveFailureCause(errno, language);
         } else {
             failed = false;
         }
     }
     if (failed) {
-        return QtText(language_, TextId::SaveFailedWriting).arg(name, reason);
+        return QtText(language, TextId::SaveFailedWriting).arg(name, reason);
     }
     return {};
 }

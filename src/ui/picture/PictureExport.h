@@ -68,13 +68,19 @@ class PictureExport {
 
     // A worksheet made from the lesson's state (MakeWorksheet), saved the same way: the PNG at
     // 300 dpi, the SVG and the PDF at the sheet's true size.
-    QString SaveSheet(const QString& path, Format format, const Sheet& sheet) const;
+    QString SaveSheet(const QString& path, Format format, const Sheet& sheet) const {
+        return WriteSheet(path, format, sheet, language_);
+    }
+    // The same without a window: its messages in `language`.
+    static QString WriteSheet(const QString& path, Format format, const Sheet& sheet,
+                              Language language);
     // Printed at its true size, the sheet's corner at the paper's.
     static void PrintSheet(QPrinter& printer, const Sheet& sheet);
 
   private:
     bool Write(QIODevice& device, Format format, const std::string& caption) const;
-    QString SaveData(const QString& path, const std::function<bool(QIODevice&)>& write) const;
+    static QString SaveData(const QString& path, const std::function<bool(QIODevice&)>& write,
+                            Language language);
 
     const PictureLog& log_;
     const RasterSurface& surface_;

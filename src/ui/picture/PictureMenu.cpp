@@ -11,20 +11,27 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStyleHints>
 #include <QWidget>
 
+#include "qtsurface/SheetImage.h"
+#include "recording/SheetSvg.h"
 #include "recording/WorksheetTitle.h"
 #include "ui/picture/AboutDialog.h"
 #include "ui/picture/CaptionChoice.h"
 #include "ui/picture/SaveTarget.h"
+#include "ui/picture/SheetChoices.h"
+#include "ui/process/CommandLine.h"
 #include "ui/settings/QtText.h"
 #include "ui/window/PresentationZoom.h"
 
@@ -61,6 +68,7 @@ PictureMenu::PictureMenu(QWidget* window, const PictureLog& log, const RasterSur
       menu_(new QMenu(window)),
       languages_(new QActionGroup(this)),
       language_(language),
+      sheetChoices_(FirstSheetChoices()),
       session_(session) {
     for (const MenuItem& item : PictureMenuItems()) {
         switch (item.kind) {
@@ -127,6 +135,12 @@ void PictureMenu::Run(MenuCommand command) {
         case MenuCommand::Copy:
             CopyPicture();
             return;
+        case MenuCommand::CopyFigure:
+            CopyFigure();
+            return;
+        case MenuCommand::CopyLink:
+            CopyLink();
+            return;
         case MenuCommand::Save:
             SavePicture();
             return;
@@ -156,7 +170,10 @@ void PictureMenu::setLanguage(Language language) {
     export_.setLanguage(language);
     for (const MenuItem& item : PictureMenuItems()) {
         if (item.kind == MenuItem::Kind::Command) {
-            action(item.command)->setText(QtText(language, item.text));
+            // The window's link to a lesson is the command line that opens it.
+            const TextId text =
+                item.command == MenuCommand::CopyLink ? TextId::MenuCopyCommand : item.text;
+            action(item.command)->setText(QtText(language, text));
         } else if (item.kind == MenuItem::Kind::Languages) {
             languageMenu_->setTitle(QtText(language, item.text));
         }
@@ -257,67 +274,168 @@ void PictureMenu::CopyPicture() {
     QGuiApplication::clipboard()->setImage(export_.Image());
 }
 
+void PictureMenu::CopyFigure() {
+    WorksheetOptions options = sheetChoices_;
+    options.paper = Paper::FigureAlone;  // which fits at any radius
+    const Worksheet worksheet = LessonWorksheet(options);
+    auto* data = new QMimeData;
+    data->setImageData(SheetImage(worksheet.sheet));
+    // For the documents that take drawings: sharp at any size, its text still text.
+    data->setData(QStringLiteral("image/svg+xml"),
+                  QByteArray::fromStdString(SheetSvg(worksheet.sheet)));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void PictureMenu::CopyLink() {
+    QGuiApplication::clipboard()->setText(
+        QString::fromStdString(StateCommandLine(session_.lessonState())));
+}
+
+Worksheet PictureMenu::LessonWorksheet(const WorksheetOptions& options) const {
+    WorksheetOptions o = options;
+    o.language = language_;
+    return MakeWorksheet(session_.lessonState(), o);
+}
+
+std::optional<Worksheet> PictureMenu::FittingWorksheet(WorksheetOptions& options, TextId title,
+                                                       TextId atRadius) {
+    Worksheet worksheet = LessonWorksheet(options);
+    if (worksheet.fits) {
+        return worksheet;
+    }
+    QMessageBox box(QMessageBox::Question, QtText(language_, title),
+                    QString::fromStdString(DoesNotFitMessage(worksheet, options)),
+                    QMessageBox::NoButton, window_);
+    box.setObjectName(QStringLiteral("doesNotFit"));
+    const QString largest = QString::fromStdString(Centimetres(worksheet.largestRadiusMm));
+    QPushButton* smaller =
+        box.addButton(QtText(language_, atRadius).arg(largest), QMessageBox::AcceptRole);
+    QPushButton* back =
+        box.addButton(QtText(language_, TextId::SheetGoBack), QMessageBox::RejectRole);
+    box.setDefaultButton(smaller);
+    box.setEscapeButton(back);
+    box.setFont(DialogFont());
+    box.exec();
+    if (box.clickedButton() != smaller) {
+        return std::nullopt;
+    }
+    options.radiusMm = worksheet.largestRadiusMm;
+    sheetChoices_ = options;
+    return LessonWorksheet(options);
+}
+
 void PictureMenu::SavePicture() {
     const QString png = QtText(language_, TextId::SavePngFilter);
     const QString svg = QtText(language_, TextId::SaveSvgFilter);
     const QString pdf = QtText(language_, TextId::SavePdfFilter);
-    const WorksheetTitle title = Title();
-    QFileDialog dialog(window_, QtText(language_, TextId::SaveTitle),
-                       QDir(saveFolder_).filePath(QString::fromStdString(title.fileStem) + ".png"),
-                       png + QStringLiteral(";;") + svg + QStringLiteral(";;") + pdf);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setObjectName(QStringLiteral("saveDialog"));
-    CaptionChoice* caption = AddCaptionChoice(dialog, title.caption, language_);
-    // Qt's own dialog, not the platform's: its text takes the zoom.
-    Zoom(dialog, DialogFont(), zoom_);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    QString proposed;
+    QString filter = png;
+    while (true) {
+        const Worksheet shown = LessonWorksheet(sheetChoices_);
+        const auto stemOf = [](const Worksheet& w) { return QString::fromStdString(w.fileStem); };
+        if (proposed.isEmpty()) {
+            proposed = QDir(saveFolder_).filePath(stemOf(shown) + ".png");
+        }
+        QFileDialog dialog(window_, QtText(language_, TextId::SaveTitle), proposed,
+                           png + QStringLiteral(";;") + svg + QStringLiteral(";;") + pdf);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setObjectName(QStringLiteral("saveDialog"));
+        dialog.selectNameFilter(filter);
+        SheetChoices* choices = AddSheetChoices(dialog, sheetChoices_, shown.caption, language_);
+        // The name follows the sheet chosen, until the teacher writes another. Qt's dialog
+        // keeps a name field that has the focus as it is, whatever selectFile asks: the field
+        // itself takes the new name.
+        QString named = stemOf(shown);
+        auto* nameField = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        connect(choices, &SheetChoices::changed, &dialog, [&] {
+            const QString stem = stemOf(LessonWorksheet(choices->options()));
+            if (nameField == nullptr || stem == named) {
+                return;
+            }
+            const QFileInfo typed(nameField->text());
+            if (typed.completeBaseName() == named) {
+                nameField->setText(stem + (typed.suffix().isEmpty() ? "" : "." + typed.suffix()));
+                named = stem;
+            }
+        });
+        // Qt's own dialog, not the platform's: its text takes the zoom.
+        Zoom(dialog, DialogFont(), zoom_);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+            return;
+        }
+        WorksheetOptions options = choices->options();
+        sheetChoices_ = options;
+        QString path = dialog.selectedFiles().front();
+        filter = dialog.selectedNameFilter();
+        proposed = path;
+        PictureExport::Format format = PictureExport::Format::Png;
+        if (!PictureExport::FormatOfName(path, format)) {
+            // No known suffix: the chosen kind decides, and names the file.
+            format = filter == svg   ? PictureExport::Format::Svg
+                     : filter == pdf ? PictureExport::Format::Pdf
+                                     : PictureExport::Format::Png;
+            path += format == PictureExport::Format::Svg   ? QStringLiteral(".svg")
+                    : format == PictureExport::Format::Pdf ? QStringLiteral(".pdf")
+                                                           : QStringLiteral(".png");
+        }
+        saveFolder_ = QFileInfo(path).absolutePath();
+        const std::optional<Worksheet> worksheet =
+            FittingWorksheet(options, TextId::SaveTitle, TextId::SheetSaveAtRadius);
+        if (!worksheet) {
+            continue;  // back to the dialog, as it was left
+        }
+        const SaveTarget target = JudgeSaveTarget(path, language_);
+        if (target.verdict == SaveTarget::Verdict::AskFirst &&
+            QMessageBox::question(window_, QtText(language_, TextId::SaveTitle), target.message,
+                                  QMessageBox::Yes | QMessageBox::No,
+                                  QMessageBox::No) != QMessageBox::Yes) {
+            return;
+        }
+        const QString problem = export_.SaveSheet(path, format, worksheet->sheet);
+        if (!problem.isEmpty()) {
+            QMessageBox box(QMessageBox::Warning, QtText(language_, TextId::SaveTitle), problem,
+                            QMessageBox::Ok, window_);
+            box.setFont(DialogFont());
+            box.exec();
+        }
         return;
-    }
-    QString path = dialog.selectedFiles().front();
-    const QString filter = dialog.selectedNameFilter();
-    PictureExport::Format format = PictureExport::Format::Png;
-    if (!PictureExport::FormatOfName(path, format)) {
-        // No known suffix: the chosen kind decides, and names the file.
-        format = filter == svg   ? PictureExport::Format::Svg
-                 : filter == pdf ? PictureExport::Format::Pdf
-                                 : PictureExport::Format::Png;
-        path += format == PictureExport::Format::Svg   ? QStringLiteral(".svg")
-                : format == PictureExport::Format::Pdf ? QStringLiteral(".pdf")
-                                                       : QStringLiteral(".png");
-    }
-    saveFolder_ = QFileInfo(path).absolutePath();
-    const SaveTarget target = JudgeSaveTarget(path, language_);
-    if (target.verdict == SaveTarget::Verdict::AskFirst &&
-        QMessageBox::question(window_, QtText(language_, TextId::SaveTitle), target.message,
-                              QMessageBox::Yes | QMessageBox::No,
-                              QMessageBox::No) != QMessageBox::Yes) {
-        return;
-    }
-    const QString problem = export_.Save(path, format, caption->chosenCaption());
-    if (!problem.isEmpty()) {
-        QMessageBox box(QMessageBox::Warning, QtText(language_, TextId::SaveTitle), problem,
-                        QMessageBox::Ok, window_);
-        box.setFont(DialogFont());
-        box.exec();
     }
 }
 
 void PictureMenu::PrintPicture() {
-    const WorksheetTitle title = Title();
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QString::fromStdString(title.fileStem));
     const double m = PictureExport::kPageMarginMm;
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
-                                      QMarginsF(m, m, m, m), QPageLayout::Millimeter));
-    QPrintDialog dialog(&printer, window_);
-    dialog.setWindowTitle(QtText(language_, TextId::PrintTitle));
-    Zoom(dialog, DialogFont(), zoom_);
-    auto* caption = new CaptionChoice(title.caption, language_);
-    dialog.setOptionTabs({caption});
-    if (dialog.exec() != QDialog::Accepted) {
+    printer.setPageLayout(QPageLayout(
+        QPageSize(QPageSize::A4),
+        sheetChoices_.paper == Paper::A4Portrait ? QPageLayout::Portrait : QPageLayout::Landscape,
+        QMarginsF(m, m, m, m), QPageLayout::Millimeter));
+    while (true) {
+        const Worksheet shown = LessonWorksheet(sheetChoices_);
+        printer.setDocName(QString::fromStdString(shown.fileStem));
+        QPrintDialog dialog(&printer, window_);
+        dialog.setWindowTitle(QtText(language_, TextId::PrintTitle));
+        Zoom(dialog, DialogFont(), zoom_);
+        auto* choices = new SheetChoices(sheetChoices_, shown.caption, language_,
+                                         SheetChoices::Arrangement::Column);
+        dialog.setOptionTabs({choices});
+        if (dialog.exec() != QDialog::Accepted) {
+            return;
+        }
+        WorksheetOptions options = choices->options();
+        sheetChoices_ = options;
+        const std::optional<Worksheet> worksheet =
+            FittingWorksheet(options, TextId::PrintTitle, TextId::SheetPrintAtRadius);
+        if (!worksheet) {
+            continue;
+        }
+        // At its true size on A4, turned as the sheet is.
+        const Sheet& sheet = worksheet->sheet;
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPageOrientation(sheet.width > sheet.height ? QPageLayout::Landscape
+                                                              : QPageLayout::Portrait);
+        PictureExport::PrintSheet(printer, sheet);
         return;
     }
-    export_.Print(printer, caption->chosenCaption());
 }
 
 bool PictureMenu::FullScreen() const {

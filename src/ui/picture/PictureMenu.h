@@ -9,12 +9,14 @@
 #include <QTimer>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "form/PictureMenuItems.h"
 #include "lesson/LessonSession.h"
 #include "recording/WorksheetTitle.h"
 #include "text/Catalogue.h"
 #include "ui/picture/PictureExport.h"
+#include "worksheet/Worksheet.h"
 
 class QAction;
 class QActionGroup;
@@ -39,6 +41,8 @@ class PictureMenu final : public QObject {
         return actions_[static_cast<std::size_t>(command)];
     }
     QAction* copyAction() const { return action(MenuCommand::Copy); }
+    QAction* copyFigureAction() const { return action(MenuCommand::CopyFigure); }
+    QAction* copyLinkAction() const { return action(MenuCommand::CopyLink); }
     QAction* saveAction() const { return action(MenuCommand::Save); }
     QAction* printAction() const { return action(MenuCommand::Print); }
     QAction* fullScreenAction() const { return action(MenuCommand::FullScreen); }
@@ -65,6 +69,10 @@ class PictureMenu final : public QObject {
     double zoom() const { return zoom_; }
 
     void CopyPicture();
+    // The worksheet's figure alone, with the last choices of the save and print dialogs.
+    void CopyFigure();
+    // The command line that opens the lesson where it stands.
+    void CopyLink();
     void SavePicture();
     void PrintPicture();
     void ToggleFullScreen();
@@ -72,6 +80,11 @@ class PictureMenu final : public QObject {
     void ShowAbout();
     // What the picture shows now: its caption and file name.
     WorksheetTitle Title() const;
+    // The choices the save and print dialogs start from: their last, for as long as the
+    // program runs.
+    const WorksheetOptions& sheetChoices() const { return sheetChoices_; }
+    // The worksheet of the lesson where it stands.
+    Worksheet LessonWorksheet(const WorksheetOptions& options) const;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -85,6 +98,10 @@ class PictureMenu final : public QObject {
     void FollowWindowState();
     QFont TextFont() const;
     QFont DialogFont() const;
+    // The sheet of `options` once it fits: when it does not, a question offers the largest
+    // radius that does (`atRadius` words its button); nothing when the teacher goes back.
+    std::optional<Worksheet> FittingWorksheet(WorksheetOptions& options, TextId title,
+                                              TextId atRadius);
 
     QWidget* window_;
     PictureExport export_;
@@ -101,6 +118,7 @@ class PictureMenu final : public QObject {
     QTimer pressAndHold_;
     QPoint pressedAt_;  // of the finger that may be held, global
     QString saveFolder_;
+    WorksheetOptions sheetChoices_;
     const LessonSession& session_;  // which shape and step the picture shows
 };
 

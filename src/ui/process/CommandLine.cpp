@@ -12,6 +12,7 @@
 #include <ostream>
 #include <string_view>
 
+#include "lesson/LessonStateText.h"
 #include "ui/picture/SaveFailure.h"
 #include "ui/process/ProgramInfo.h"
 
@@ -128,6 +129,24 @@ std::optional<int> HandleCommandLine(int argc, const char* const* argv, std::ost
         return 0;
     }
     return std::nullopt;
+}
+
+std::string StateCommandLine(const LessonState& state) {
+    // The address's items, key=value&..., as options.
+    const std::string text = LessonStateText(state);
+    std::string line = "korvanto";
+    std::size_t from = 0;
+    while (from < text.size()) {
+        const std::size_t end = std::min(text.find('&', from), text.size());
+        const std::string_view item = std::string_view(text).substr(from, end - from);
+        const std::size_t equals = item.find('=');
+        line += " --";
+        line += item.substr(0, equals);
+        line += " ";
+        line += item.substr(equals + 1);
+        from = end + 1;
+    }
+    return line;
 }
 
 bool ChoosesStyle(int argc, const char* const* argv) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "lesson/LessonState.h"
 #include "text/Catalogue.h"
 
 namespace korvanto {
@@ -18,6 +19,10 @@ namespace korvanto {
 // nothing when it should go on and open its window.
 std::optional<int> HandleCommandLine(int argc, const char* const* argv, std::ostream& out,
                                      std::ostream& err, Language language = Language::Default());
+
+// The command line that opens the window in `state`: korvanto --shape 60 --step 300 --trails O,A
+// (no quoting needed: the values are digits, letters and commas).
+std::string StateCommandLine(const LessonState& state);
 
 // Whether the command line chooses Qt's style (-style NAME or -style=NAME).
 bool ChoosesStyle(int argc, const char* const* argv);

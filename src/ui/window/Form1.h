@@ -57,6 +57,8 @@ class Form1 final : public QWidget, public LessonView {
     // The picture's size: the client area in the lesson's logical pixels.
     QSize PictureSize() const;
 
+    LessonState lessonState() const { return session_.lessonState(); }
+
     // LessonView
     void showTrailChecked(TrailBox box, bool checked) override;
     void showSpeedBarValue(int value) override;
