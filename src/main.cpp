@@ -13,6 +13,7 @@
 #include "ui/process/CommandLine.h"
 #include "ui/process/DisplayFailureGuard.h"
 #include "ui/process/FirstPaintReport.h"
+#include "ui/process/WorksheetCommand.h"
 #include "ui/settings/LanguageSetting.h"
 #include "ui/settings/ZoomSetting.h"
 #include "ui/window/Form1.h"
@@ -22,14 +23,24 @@ int main(int argc, char* argv[]) {
     // Before QApplication: --help and --version must work without a display, and Qt's own
     // options stay in argv for it. The streams are made only when there are arguments: the
     // standard ones cost a third of a megabyte of memory at every start.
+    std::optional<korvanto::LessonState> startState;
     if (argc > 1) {
         std::ostringstream out;
         std::ostringstream err;
         const korvanto::Language language = korvanto::CommandLineLanguage();
-        const auto status = korvanto::HandleCommandLine(argc, argv, out, err, language);
-        if (status) {
-            return korvanto::WriteCommandLineOutput(out.str(), err.str(), *status, language);
+        const korvanto::CommandLineRequest request =
+            korvanto::ReadCommandLine(argc, argv, out, err, language);
+        if (request.status) {
+            return korvanto::WriteCommandLineOutput(out.str(), err.str(), *request.status,
+                                                    language);
         }
+        if (request.worksheet) {
+            // No window, no display, no screen's scale: a file, and the end.
+            const int status = korvanto::WriteWorksheet(
+                *request.worksheet, request.state.value_or(korvanto::LessonState{}), err, language);
+            return korvanto::WriteCommandLineOutput(out.str(), err.str(), status, language);
+        }
+        startState = request.state;
     }
     // Qt takes its scale factor as it starts, and paints no widget below 1.
     double screenScale = 1.0;
@@ -85,6 +96,11 @@ int main(int argc, char* argv[]) {
         form.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     } else {
         form.show();
+    }
+    // Shown, the window has had its first sizing: the lesson opens where the command line
+    // says, and only a later resize returns to the initial screen.
+    if (startState) {
+        form.OpenState(*startState);
     }
     return QApplication::exec();
 }

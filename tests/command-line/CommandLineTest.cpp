@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "lesson/LessonStateText.h"
+#include "ui/picture/SheetChoices.h"
 #include "ui/process/CommandLine.h"
 
 namespace korvanto {
@@ -75,7 +79,33 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"unknown_option", {"-fullscreen"}, 2, false},
         CommandLineCase{"joined_platform", {"-platform=offscreen"}, 2, false},
         CommandLineCase{"file_name", {"picture.png"}, 2, false},
-        CommandLineCase{"lone_dashes", {"--"}, 2, false}),
+        CommandLineCase{"lone_dashes", {"--"}, 2, false},
+        // A lesson's state opens the window; a bad one ends here, as do options out of place.
+        CommandLineCase{"state",
+                        {"--shape", "60", "--step", "300", "--trails", "O,A,B,dotted"},
+                        std::nullopt,
+                        false},
+        CommandLineCase{"state_among_qt_options",
+                        {"-platform", "offscreen", "--shape=90", "-style", "Fusion"},
+                        std::nullopt,
+                        true},
+        CommandLineCase{"style_without_a_worksheet_is_qts", {"--style", "bw"}, std::nullopt, true},
+        CommandLineCase{"bad_step", {"--step", "361"}, 2, false},
+        CommandLineCase{"state_without_its_value", {"--shape"}, 2, false},
+        CommandLineCase{"state_and_help", {"--shape", "60", "--help"}, 2, false},
+        CommandLineCase{"help_and_state", {"--help", "--shape", "60"}, 2, false},
+        CommandLineCase{"worksheet_option_without_a_worksheet", {"--paper", "figure"}, 2, false},
+        CommandLineCase{
+            "worksheet_twice", {"--worksheet", "a.svg", "--worksheet", "b.svg"}, 2, false},
+        CommandLineCase{"worksheet_option_twice",
+                        {"--worksheet", "a.svg", "--sheet", "answer", "--sheet", "question"},
+                        2,
+                        false},
+        CommandLineCase{"worksheet_of_no_known_kind", {"--worksheet", "a.jpg"}, 2, false},
+        CommandLineCase{"worksheet_with_a_widget_style",
+                        {"--worksheet", "a.svg", "--style", "Fusion"},
+                        2,
+                        false}),
     [](const ::testing::TestParamInfo<CommandLineCase>& info) { return info.param.name; });
 
 struct ScaleCase {
@@ -143,6 +173,123 @@ TEST(QtOptionValueTest, TheValueOfAnOptionNotAValueTakenForOne) {
     EXPECT_EQ(QtOptionValue(argc, argv.data(), "qwindowgeometry"), std::nullopt);
     const std::vector<const char*> last = {"korvanto", "-display"};
     EXPECT_EQ(QtOptionValue(2, last.data(), "display"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace korvanto
+
+namespace korvanto {
+namespace {
+
+CommandLineRequest Read(std::vector<const char*> arguments, std::string* said = nullptr) {
+    arguments.insert(arguments.begin(), "korvanto");
+    std::ostringstream out;
+    std::ostringstream err;
+    CommandLineRequest request = ReadCommandLine(static_cast<int>(arguments.size()),
+                                                 arguments.data(), out, err, Language::Default());
+    if (said != nullptr) {
+        *said = err.str();
+    }
+    return request;
+}
+
+TEST(ReadCommandLineTest, TheStateAndTheWorksheetAsGiven) {
+    const CommandLineRequest opened = Read({"--shape", "60", "--step", "300", "--trails", "O,A,B"});
+    ASSERT_TRUE(opened.state);
+    EXPECT_EQ(*opened.state,
+              std::get<LessonState>(ParseLessonState("shape=60&step=300&trails=O,A,B")));
+    EXPECT_FALSE(opened.worksheet);
+    EXPECT_EQ(Read({"--shape=semicircle", "--trails="}).state,
+              std::get<LessonState>(ParseLessonState("shape=180")));
+    EXPECT_FALSE(Read({"-reverse"}).state);
+
+    const CommandLineRequest sheet =
+        Read({"--worksheet", "a.PDF", "--paper", "figure", "--radius-cm", "2.5", "--style", "BW",
+              "--sheet", "answer", "--language", "en", "--no-caption", "--step", "10"});
+    ASSERT_FALSE(sheet.status);
+    ASSERT_TRUE(sheet.worksheet);
+    EXPECT_EQ(sheet.worksheet->path, "a.PDF");
+    EXPECT_EQ(sheet.worksheet->format, PictureExport::Format::Pdf);
+    const WorksheetOptions& o = sheet.worksheet->options;
+    EXPECT_EQ(o.paper, Paper::FigureAlone);
+    EXPECT_EQ(o.radiusMm, 25);
+    EXPECT_EQ(o.style, SheetStyle::BlackAndWhite);
+    EXPECT_EQ(o.version, SheetVersion::Answer);
+    EXPECT_EQ(o.language, *Language::OfCode("en"));
+    EXPECT_FALSE(o.caption);
+    EXPECT_EQ(sheet.state->step, 10);
+
+    // What the window's dialogs start from; -style with one dash stays Qt's.
+    const CommandLineRequest plain = Read({"-style", "Fusion", "--worksheet", "b.svg"});
+    ASSERT_TRUE(plain.worksheet);
+    const WorksheetOptions first = FirstSheetChoices();
+    EXPECT_EQ(plain.worksheet->options.paper, first.paper);
+    EXPECT_EQ(plain.worksheet->options.radiusMm, kDefaultRadiusMm);
+    EXPECT_EQ(plain.worksheet->options.style, SheetStyle::Colour);
+    EXPECT_EQ(plain.worksheet->options.version, SheetVersion::AsOnScreen);
+    EXPECT_TRUE(plain.worksheet->options.caption);
+    EXPECT_EQ(plain.worksheet->options.language, Language::Default());
+    EXPECT_FALSE(plain.state);
+}
+
+TEST(ReadCommandLineTest, ARadiusIsCentimetresFrom1To5WithAtMostOneDecimal) {
+    const std::pair<const char*, int> taken[] = {{"1", 10}, {"3", 30},   {"2.5", 25}, {"2.7", 27},
+                                                 {"5", 50}, {"5.0", 50}, {"1.0", 10}, {"03", 30}};
+    for (const auto& [value, mm] : taken) {
+        const CommandLineRequest r = Read({"--worksheet", "a.svg", "--radius-cm", value});
+        ASSERT_TRUE(r.worksheet) << value;
+        EXPECT_EQ(r.worksheet->options.radiusMm, mm) << value;
+    }
+    for (const char* value : {"0", "0.9", "5.1", "6", ".5", "3.", "2.55", "1e1", "3,5", "-3", "+3",
+                              "", " 3", "１", "3cm", "nan", "1000000000000"}) {
+        std::string said;
+        const CommandLineRequest r = Read({"--worksheet", "a.svg", "--radius-cm", value}, &said);
+        EXPECT_EQ(r.status, 2) << value;
+        EXPECT_NE(said.find("--radius-cm"), std::string::npos) << said;
+    }
+}
+
+TEST(ReadCommandLineTest, ABadValueIsQuotedSafelyInOneLine) {
+    const std::string megabyte(1 << 20, 'x');
+    for (const std::vector<const char*>& arguments : std::vector<std::vector<const char*>>{
+             {"--step", "<script>alert(1)</script>"},
+             {"--shape", megabyte.c_str()},
+             {"--worksheet", "a.svg", "--paper", "\x1b[2J;rm -rf"},
+             {"--worksheet", "a.svg", "--sheet", megabyte.c_str()},
+             {"--trails", "O,\nA"}}) {
+        std::string said;
+        EXPECT_EQ(Read(arguments, &said).status, 2);
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_LT(said.size(), 300u);
+        for (const char c : said.substr(0, said.size() - 1)) {
+            EXPECT_TRUE(static_cast<unsigned char>(c) >= 0x20) << said;
+        }
+        EXPECT_EQ(said.find('<'), std::string::npos) << said;
+        EXPECT_EQ(said.find(";rm"), std::string::npos) << said;
+    }
+}
+
+TEST(StateCommandLineTest, TheCommandOpensTheStateItWasWrittenFrom) {
+    EXPECT_EQ(StateCommandLine({}), "korvanto");
+    for (const char* text : {"", "shape=60", "shape=37&step=0", "shape=180&step=300&trails=O,A,B",
+                             "shape=90&step=360&trails=O,A,B,dotted", "trails=dotted"}) {
+        const LessonState state = std::get<LessonState>(ParseLessonState(text));
+        const std::string line = StateCommandLine(state);
+        QStringList words = QString::fromStdString(line).split(' ');
+        ASSERT_EQ(words.takeFirst(), "korvanto");
+        std::vector<std::string> kept;
+        for (const QString& w : words) {
+            kept.push_back(w.toStdString());
+        }
+        std::vector<const char*> arguments;
+        for (const std::string& k : kept) {
+            arguments.push_back(k.c_str());
+        }
+        EXPECT_EQ(Read(arguments).state.value_or(LessonState{}), state) << line;
+    }
+    EXPECT_EQ(StateCommandLine(
+                  std::get<LessonState>(ParseLessonState("trails=dotted,O&step=300&shape=60"))),
+              "korvanto --shape 60 --step 300 --trails O,dotted");
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ shown() { preconv -e UTF-8 "$1" | groff -man -Tutf8 -P-cbou -rLL=78n 2>&1; }
 
 for page in korvanto.1 korvanto.ja.1; do
   text=$(shown "$data/$page")
-  for key in Ctrl+C Ctrl+S Ctrl+P F11 Esc Ctrl+= Ctrl+- Ctrl+0 F1; do
+  for key in Ctrl+C Ctrl+Shift+C Ctrl+Shift+L Ctrl+S Ctrl+P F11 Esc Ctrl+= Ctrl+- Ctrl+0 F1; do
     grep -qF -- "$key" <<<"$text" || fail "$page does not name $key"
   done
 done

@@ -143,26 +143,64 @@
     </message>
     <message id="CommandLineHelp">
         <source>Usage: korvanto [--help | --version]
-       korvanto [Qt option]...
+       korvanto [Qt option]... [lesson option]...
+       korvanto --worksheet FILE [lesson option]... [worksheet option]...
 Rolls a circular sector along a straight line, for school geometry lessons.
 The window speaks Japanese or English, as the system's languages ask; its picture's menu
 chooses another. F1 in the window shows a guide.
 
   --help     print this text and exit
   --version  print the version and the licence and exit
+
+Lesson options open the window (or draw the worksheet) at a lesson's state:
+  --shape SHAPE    semicircle, or a central angle from 1 to 180
+  --step STEP      0 to 360: the shape is decided and shown at that step
+  --trails LIST    the trails shown, separated by commas: O, A, B, dotted
+for example: korvanto --shape 60 --step 300 --trails O,A,B,dotted
+The picture's menu copies the command that opens the lesson where it stands.
+
+--worksheet FILE writes a worksheet of the lesson to FILE and exits, without a
+window or a display. FILE ends in .svg, .pdf or .png (300 dpi); an existing
+file is replaced only by a complete new one. Worksheet options:
+  --paper PAPER    a4-landscape (the default), a4-portrait, figure (alone)
+  --radius-cm R    the sector's radius on the paper, 1 to 5 cm (default 3)
+  --style STYLE    colour (the default), or bw: black and white, in greys
+  --sheet SHEET    screen (as on the screen, the default), question, answer
+  --language LANG  the worksheet's language, ja or en (default: this text's)
+  --no-caption     leave out the line that names the sheet
+for example: korvanto --worksheet q.pdf --shape 90 --trails O --sheet question
 
 Without options it opens its window on the display. Qt's standard options
 choose how, for example -platform NAME, -style NAME, -reverse,
 -qwindowgeometry WxH+X+Y, -qwindowtitle TITLE, and -display NAME on X11.
 </source>
         <translation>Usage: korvanto [--help | --version]
-       korvanto [Qt option]...
+       korvanto [Qt option]... [lesson option]...
+       korvanto --worksheet FILE [lesson option]... [worksheet option]...
 Rolls a circular sector along a straight line, for school geometry lessons.
 The window speaks Japanese or English, as the system's languages ask; its picture's menu
 chooses another. F1 in the window shows a guide.
 
   --help     print this text and exit
   --version  print the version and the licence and exit
+
+Lesson options open the window (or draw the worksheet) at a lesson's state:
+  --shape SHAPE    semicircle, or a central angle from 1 to 180
+  --step STEP      0 to 360: the shape is decided and shown at that step
+  --trails LIST    the trails shown, separated by commas: O, A, B, dotted
+for example: korvanto --shape 60 --step 300 --trails O,A,B,dotted
+The picture's menu copies the command that opens the lesson where it stands.
+
+--worksheet FILE writes a worksheet of the lesson to FILE and exits, without a
+window or a display. FILE ends in .svg, .pdf or .png (300 dpi); an existing
+file is replaced only by a complete new one. Worksheet options:
+  --paper PAPER    a4-landscape (the default), a4-portrait, figure (alone)
+  --radius-cm R    the sector's radius on the paper, 1 to 5 cm (default 3)
+  --style STYLE    colour (the default), or bw: black and white, in greys
+  --sheet SHEET    screen (as on the screen, the default), question, answer
+  --language LANG  the worksheet's language, ja or en (default: this text's)
+  --no-caption     leave out the line that names the sheet
+for example: korvanto --worksheet q.pdf --shape 90 --trails O --sheet question
 
 Without options it opens its window on the display. Qt's standard options
 choose how, for example -platform NAME, -style NAME, -reverse,
@@ -600,6 +638,34 @@ Save the picture there, as a new file?</translation>
     <message id="SheetCaptionBox">
         <source>Write the line naming the sheet (“%1”)</source>
         <translation>Write the line naming the sheet (“%1”)</translation>
+    </message>
+    <message id="CommandLineRepeated">
+        <source>korvanto: the option '%1' is given twice (see korvanto --help)</source>
+        <translation>korvanto: the option '%1' is given twice (see korvanto --help)</translation>
+    </message>
+    <message id="CommandLineWorksheetOnly">
+        <source>korvanto: the option '%1' goes only with --worksheet (see korvanto --help)</source>
+        <translation>korvanto: the option '%1' goes only with --worksheet (see korvanto --help)</translation>
+    </message>
+    <message id="CommandLineBadChoice">
+        <source>korvanto: %1 cannot be '%2': give one of %3</source>
+        <translation>korvanto: %1 cannot be '%2': give one of %3</translation>
+    </message>
+    <message id="CommandLineBadRadius">
+        <source>korvanto: --radius-cm cannot be '%1': give the radius in centimetres from 1 to 5, with at most one decimal, such as 3 or 2.5</source>
+        <translation>korvanto: --radius-cm cannot be '%1': give the radius in centimetres from 1 to 5, with at most one decimal, such as 3 or 2.5</translation>
+    </message>
+    <message id="CommandLineBadFileType">
+        <source>korvanto: the worksheet's name '%1' does not end in .svg, .pdf or .png, which say what to write</source>
+        <translation>korvanto: the worksheet's name '%1' does not end in .svg, .pdf or .png, which say what to write</translation>
+    </message>
+    <message id="CommandLineTryRadius">
+        <source>Give --radius-cm %1 or less, or another --paper.</source>
+        <translation>Give --radius-cm %1 or less, or another --paper.</translation>
+    </message>
+    <message id="CommandLineThroughLink">
+        <source>korvanto: '%1' is a symbolic link to '%2': give that name to replace the file it points to</source>
+        <translation>korvanto: '%1' is a symbolic link to '%2': give that name to replace the file it points to</translation>
     </message>
 </context>
 </TS>

@@ -143,7 +143,8 @@
     </message>
     <message id="CommandLineHelp">
         <source>Usage: korvanto [--help | --version]
-       korvanto [Qt option]...
+       korvanto [Qt option]... [lesson option]...
+       korvanto --worksheet FILE [lesson option]... [worksheet option]...
 Rolls a circular sector along a straight line, for school geometry lessons.
 The window speaks Japanese or English, as the system's languages ask; its picture's menu
 chooses another. F1 in the window shows a guide.
@@ -151,18 +152,58 @@ chooses another. F1 in the window shows a guide.
   --help     print this text and exit
   --version  print the version and the licence and exit
 
+Lesson options open the window (or draw the worksheet) at a lesson's state:
+  --shape SHAPE    semicircle, or a central angle from 1 to 180
+  --step STEP      0 to 360: the shape is decided and shown at that step
+  --trails LIST    the trails shown, separated by commas: O, A, B, dotted
+for example: korvanto --shape 60 --step 300 --trails O,A,B,dotted
+The picture's menu copies the command that opens the lesson where it stands.
+
+--worksheet FILE writes a worksheet of the lesson to FILE and exits, without a
+window or a display. FILE ends in .svg, .pdf or .png (300 dpi); an existing
+file is replaced only by a complete new one. Worksheet options:
+  --paper PAPER    a4-landscape (the default), a4-portrait, figure (alone)
+  --radius-cm R    the sector's radius on the paper, 1 to 5 cm (default 3)
+  --style STYLE    colour (the default), or bw: black and white, in greys
+  --sheet SHEET    screen (as on the screen, the default), question, answer
+  --language LANG  the worksheet's language, ja or en (default: this text's)
+  --no-caption     leave out the line that names the sheet
+for example: korvanto --worksheet q.pdf --shape 90 --trails O --sheet question
+
 Without options it opens its window on the display. Qt's standard options
 choose how, for example -platform NAME, -style NAME, -reverse,
 -qwindowgeometry WxH+X+Y, -qwindowtitle TITLE, and -display NAME on X11.
 </source>
         <translation>使い方: korvanto [--help | --version]
-        korvanto [Qt のオプション]...
+        korvanto [Qt のオプション]... [授業のオプション]...
+        korvanto --worksheet ファイル [授業のオプション]...
+                 [ワークシートのオプション]...
 扇形を直線にそって転がす、学校の幾何の授業のためのプログラムです。
 ウィンドウはシステムの言語に合わせて日本語か英語で表示し、絵のメニューで
 言語を選び直せます。ウィンドウで F1 を押すと使い方を表示します。
 
   --help     この説明を表示して終わります
   --version  版と使用許諾を表示して終わります
+
+授業のオプションで、ウィンドウを授業のその場面で開きます:
+  --shape 形        semicircle (半円) か、中心角 1～180
+  --step ステップ   0～360: 扇形を決定し、そのステップを表示します
+  --trails 一覧     表示する軌跡をコンマで区切って: O・A・B・dotted
+例: korvanto --shape 60 --step 300 --trails O,A,B,dotted
+絵のメニューで、いまの場面を開くコマンドをコピーできます。
+
+--worksheet ファイル で、その場面のワークシートをファイルに書いて
+終わります。ウィンドウも画面も使いません。ファイルの名前の終わりは
+.svg・.pdf・.png (300 dpi) のどれかです。すでにあるファイルは、新しい
+ファイルを最後まで書けたときだけ置き換えます。ワークシートのオプション:
+  --paper 用紙      a4-landscape (A4 横、既定)・a4-portrait (A4 縦)・
+                    figure (図だけ)
+  --radius-cm 半径  用紙の上の扇形の半径、1～5 cm (既定は 3)
+  --style 色        colour (カラー、既定) か bw (白黒、灰色で描きます)
+  --sheet 種類      screen (画面のとおり、既定)・question (問題)・answer (解答)
+  --language 言語   ワークシートの言語、ja か en (既定はこの説明の言語)
+  --no-caption      シートの名前の行を書きません
+例: korvanto --worksheet q.pdf --shape 90 --trails O --sheet question
 
 オプションがなければ、画面にウィンドウを開きます。Qt の標準のオプションで
 開き方を選べます。たとえば -platform 名前、-style 名前、-reverse、
@@ -600,6 +641,34 @@ Save the picture there, as a new file?</source>
     <message id="SheetCaptionBox">
         <source>Write the line naming the sheet (“%1”)</source>
         <translation>シートの名前の行（「%1」）を書き入れる</translation>
+    </message>
+    <message id="CommandLineRepeated">
+        <source>korvanto: the option '%1' is given twice (see korvanto --help)</source>
+        <translation>korvanto: オプション '%1' が二度指定されています (korvanto --help を参照してください)</translation>
+    </message>
+    <message id="CommandLineWorksheetOnly">
+        <source>korvanto: the option '%1' goes only with --worksheet (see korvanto --help)</source>
+        <translation>korvanto: オプション '%1' は --worksheet といっしょにだけ使えます (korvanto --help を参照してください)</translation>
+    </message>
+    <message id="CommandLineBadChoice">
+        <source>korvanto: %1 cannot be '%2': give one of %3</source>
+        <translation>korvanto: %1 に '%2' は指定できません。%3 のどれかを指定してください</translation>
+    </message>
+    <message id="CommandLineBadRadius">
+        <source>korvanto: --radius-cm cannot be '%1': give the radius in centimetres from 1 to 5, with at most one decimal, such as 3 or 2.5</source>
+        <translation>korvanto: --radius-cm に '%1' は指定できません。半径を 1～5 のセンチメートルで、小数第1位まで指定してください (3、2.5 など)</translation>
+    </message>
+    <message id="CommandLineBadFileType">
+        <source>korvanto: the worksheet's name '%1' does not end in .svg, .pdf or .png, which say what to write</source>
+        <translation>korvanto: ワークシートの名前 '%1' が .svg・.pdf・.png のどれでも終わっていないため、何を書けばよいかわかりません</translation>
+    </message>
+    <message id="CommandLineTryRadius">
+        <source>Give --radius-cm %1 or less, or another --paper.</source>
+        <translation>--radius-cm を %1 以下にするか、別の --paper を指定してください。</translation>
+    </message>
+    <message id="CommandLineThroughLink">
+        <source>korvanto: '%1' is a symbolic link to '%2': give that name to replace the file it points to</source>
+        <translation>korvanto: '%1' は '%2' へのシンボリックリンクです。その先のファイルを置き換えるなら、その名前を指定してください</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 
 #include "ui/process/CommandLine.h"
 
+#include <QFile>
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -11,10 +12,14 @@
 #include <cstdio>
 #include <ostream>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 #include "lesson/LessonStateText.h"
 #include "ui/picture/SaveFailure.h"
+#include "ui/picture/SheetChoices.h"
 #include "ui/process/ProgramInfo.h"
+#include "worksheet/LessonStateMessage.h"
 
 namespace korvanto {
 
@@ -92,43 +97,262 @@ void PrintVersion(std::ostream& out, Language language) {
                   {kProgramVersion, Text(language, TextId::CopyrightLine)});
 }
 
-}  // namespace
+// The options that name a lesson's state, as the page's address names its items.
+constexpr std::array<std::string_view, 3> kStateOptions = {"--shape", "--step", "--trails"};
+// The options of a worksheet, which go only with --worksheet.
+constexpr std::array<std::string_view, 6> kWorksheetOptions = {
+    "--paper", "--radius-cm", "--style", "--sheet", "--language", "--no-caption"};
 
-std::optional<int> HandleCommandLine(int argc, const char* const* argv, std::ostream& out,
-                                     std::ostream& err, Language language) {
-    std::string_view request;
+// An option's name, without the value that --name=VALUE joins to it.
+std::string_view OptionName(std::string_view argument) {
+    return argument.substr(0, argument.find('='));
+}
+
+// Whether --worksheet stands among the options (not as the value of another).
+bool AsksForWorksheet(int argc, const char* const* argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        switch (ClassifyQtOption(argument)) {
+        const std::string_view name = OptionName(argument);
+        if (name == "--worksheet") {
+            return true;
+        }
+        const bool takesValue = ClassifyQtOption(argument) == QtOption::NeedsValue ||
+                                ((IsIn(kStateOptions, name) || IsIn(kWorksheetOptions, name)) &&
+                                 name != "--no-caption" && name == argument);
+        i += takesValue ? 1 : 0;
+    }
+    return false;
+}
+
+// A value from outside quoted in a message as the lesson's state quotes its own: printable
+// ASCII, the characters markup, a shell or a path give a meaning to as '?', cut short.
+std::string Excerpt(std::string_view value) {
+    constexpr std::size_t kLongest = 24;
+    constexpr std::string_view kMeaningful = "<>&\"'`\\/$;|%";
+    std::string out;
+    for (const char c : value.substr(0, kLongest)) {
+        const auto u = static_cast<unsigned char>(c);
+        out += u >= 0x20 && u < 0x7f && kMeaningful.find(c) == std::string_view::npos ? c : '?';
+    }
+    return value.size() > kLongest ? out + "..." : out;
+}
+
+std::string Lowered(std::string_view value) {
+    std::string out(value);
+    std::transform(out.begin(), out.end(), out.begin(), [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    });
+    return out;
+}
+
+// Centimetres with at most one decimal, 1 to 5, as whole millimetres.
+std::optional<int> RadiusMm(std::string_view value) {
+    int tenths = 0;
+    int digits = 0;
+    int decimals = -1;  // none until the point
+    for (const char c : value) {
+        if (c == '.' && decimals < 0 && digits > 0) {
+            decimals = 0;
+            continue;
+        }
+        if (c < '0' || c > '9' || digits >= 3 || decimals >= 1) {
+            return std::nullopt;
+        }
+        tenths = tenths * 10 + (c - '0');
+        ++digits;
+        decimals += decimals >= 0 ? 1 : 0;
+    }
+    if (digits == 0 || decimals == 0) {
+        return std::nullopt;
+    }
+    const int mm = decimals == 1 ? tenths : tenths * 10;
+    if (mm < kMinRadiusMm || mm > kMaxRadiusMm) {
+        return std::nullopt;
+    }
+    return mm;
+}
+
+// Takes one worksheet option into `options`; the message when its value is none of its own.
+std::optional<std::string> TakeWorksheetOption(std::string_view name, std::string_view value,
+                                               WorksheetOptions& options, Language language) {
+    const std::string word = Lowered(value);
+    const auto badChoice = [&](std::string_view choices) {
+        return FillIn(Text(language, TextId::CommandLineBadChoice),
+                      {name, Excerpt(value), choices});
+    };
+    if (name == "--paper") {
+        if (word == "a4-portrait") {
+            options.paper = Paper::A4Portrait;
+        } else if (word == "a4-landscape") {
+            options.paper = Paper::A4Landscape;
+        } else if (word == "figure") {
+            options.paper = Paper::FigureAlone;
+        } else {
+            return badChoice("a4-landscape, a4-portrait, figure");
+        }
+    } else if (name == "--radius-cm") {
+        const auto mm = RadiusMm(value);
+        if (!mm) {
+            return FillIn(Text(language, TextId::CommandLineBadRadius), {Excerpt(value)});
+        }
+        options.radiusMm = *mm;
+    } else if (name == "--style") {
+        if (word == "colour") {
+            options.style = SheetStyle::Colour;
+        } else if (word == "bw") {
+            options.style = SheetStyle::BlackAndWhite;
+        } else {
+            return badChoice("colour, bw");
+        }
+    } else if (name == "--sheet") {
+        if (word == "screen") {
+            options.version = SheetVersion::AsOnScreen;
+        } else if (word == "question") {
+            options.version = SheetVersion::Question;
+        } else if (word == "answer") {
+            options.version = SheetVersion::Answer;
+        } else {
+            return badChoice("screen, question, answer");
+        }
+    } else if (name == "--language") {
+        const auto sheet = Language::OfCode(word);
+        if (!sheet) {
+            std::string codes;
+            for (int i = 0; i < Language::Count(); ++i) {
+                codes += (i > 0 ? ", " : "") + std::string(Language::At(i).code());
+            }
+            return badChoice(codes);
+        }
+        options.language = *sheet;
+    } else if (name == "--no-caption") {
+        options.caption = false;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+CommandLineRequest ReadCommandLine(int argc, const char* const* argv, std::ostream& out,
+                                   std::ostream& err, Language language) {
+    const auto refuse = [&](TextId id, std::initializer_list<std::string_view> arguments) {
+        err << FillIn(Text(language, id), arguments) << "\n";
+        return CommandLineRequest{kUsageError, std::nullopt, std::nullopt};
+    };
+    std::string_view request;
+    std::string_view firstOwn;  // the first of the options below, for --help beside them
+    std::vector<LessonStateItem> items;
+    std::optional<std::string_view> worksheet;
+    std::string_view worksheetOnly;  // the first option that needs --worksheet
+    WorksheetOptions options = FirstSheetChoices();
+    options.language = language;
+    std::array<bool, std::size(kWorksheetOptions)> given{};
+    // Qt's --style is the worksheet's where a worksheet is asked for: no widget is drawn then.
+    const bool worksheetAsked = AsksForWorksheet(argc, argv);
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        const bool sheetStyle = worksheetAsked && OptionName(argument) == "--style";
+        switch (sheetStyle ? QtOption::None : ClassifyQtOption(argument)) {
             case QtOption::Complete:
                 continue;
             case QtOption::NeedsValue:
                 if (i + 1 == argc) {
-                    err << FillIn(Text(language, TextId::CommandLineNeedsValue), {argument})
-                        << "\n";
-                    return kUsageError;
+                    return refuse(TextId::CommandLineNeedsValue, {argument});
                 }
                 ++i;
                 continue;
             case QtOption::None:
                 break;
         }
-        if ((argument == "--help" || argument == "--version") && request.empty()) {
+        if (argument == "--help" || argument == "--version") {
+            if (!request.empty() || !firstOwn.empty()) {
+                return refuse(TextId::CommandLineUnexpected, {argument});
+            }
             request = argument;
             continue;
         }
-        err << FillIn(Text(language, TextId::CommandLineUnexpected), {argument}) << "\n";
-        return kUsageError;
+        const std::size_t equals = argument.find('=');
+        const std::string_view name = OptionName(argument);
+        const auto own = std::find(kWorksheetOptions.begin(), kWorksheetOptions.end(), name);
+        const bool state = IsIn(kStateOptions, name);
+        if (!state && name != "--worksheet" && own == kWorksheetOptions.end()) {
+            return refuse(TextId::CommandLineUnexpected, {argument});
+        }
+        if (!request.empty()) {
+            return refuse(TextId::CommandLineUnexpected, {argument});
+        }
+        firstOwn = firstOwn.empty() ? name : firstOwn;
+        std::string_view value;
+        if (name == "--no-caption") {
+            if (equals != std::string_view::npos) {
+                return refuse(TextId::CommandLineUnexpected, {argument});
+            }
+        } else if (equals != std::string_view::npos) {
+            value = argument.substr(equals + 1);
+        } else if (i + 1 < argc) {
+            value = argv[++i];
+        } else {
+            return refuse(TextId::CommandLineNeedsValue, {argument});
+        }
+        if (state) {
+            // Checked with the rules of the page's address, all at once below.
+            items.push_back({name.substr(2), value});
+            continue;
+        }
+        if (name == "--worksheet") {
+            if (worksheet) {
+                return refuse(TextId::CommandLineRepeated, {name});
+            }
+            worksheet = value;
+            continue;
+        }
+        const auto index = static_cast<std::size_t>(own - kWorksheetOptions.begin());
+        if (given[index]) {
+            return refuse(TextId::CommandLineRepeated, {name});
+        }
+        given[index] = true;
+        worksheetOnly = worksheetOnly.empty() ? name : worksheetOnly;
+        if (const auto problem = TakeWorksheetOption(name, value, options, language)) {
+            err << *problem << "\n";
+            return {kUsageError, std::nullopt, std::nullopt};
+        }
     }
     if (request == "--help") {
         out << Text(language, TextId::CommandLineHelp);
-        return 0;
+        return {0, std::nullopt, std::nullopt};
     }
     if (request == "--version") {
         PrintVersion(out, language);
-        return 0;
+        return {0, std::nullopt, std::nullopt};
     }
-    return std::nullopt;
+    if (!worksheet && !worksheetOnly.empty()) {
+        return refuse(TextId::CommandLineWorksheetOnly, {worksheetOnly});
+    }
+    CommandLineRequest result;
+    if (!items.empty()) {
+        const LessonStateParse parsed = ParseLessonStateItems(items);
+        if (const auto* error = std::get_if<LessonStateError>(&parsed)) {
+            err << "korvanto: " << LessonStateMessage(*error, StateTextForm::CommandLine, language)
+                << "\n";
+            return {kUsageError, std::nullopt, std::nullopt};
+        }
+        result.state = std::get<LessonState>(parsed);
+    }
+    if (worksheet) {
+        WorksheetJob job;
+        job.path = std::string(*worksheet);
+        job.options = options;
+        if (job.path.empty() ||
+            !PictureExport::FormatOfName(QFile::decodeName(job.path.c_str()), job.format)) {
+            return refuse(TextId::CommandLineBadFileType, {Shown(job.path)});
+        }
+        result.worksheet = std::move(job);
+    }
+    return result;
+}
+
+std::optional<int> HandleCommandLine(int argc, const char* const* argv, std::ostream& out,
+                                     std::ostream& err, Language language) {
+    return ReadCommandLine(argc, argv, out, err, language).status;
 }
 
 std::string StateCommandLine(const LessonState& state) {

@@ -10,13 +10,36 @@
 
 #include "lesson/LessonState.h"
 #include "text/Catalogue.h"
+#include "ui/picture/PictureExport.h"
+#include "worksheet/Worksheet.h"
 
 namespace korvanto {
 
-// Handles --help and --version and refuses what neither they nor Qt's own options (-platform,
-// -style, -reverse, ...) are, before any display is touched, in `language`; Qt's options are
-// left in place for QApplication. Returns the exit status when the program should end here,
-// nothing when it should go on and open its window.
+// A worksheet to write instead of opening the window (--worksheet FILE).
+struct WorksheetJob {
+    std::string path;
+    PictureExport::Format format = PictureExport::Format::Svg;  // by the name's suffix
+    WorksheetOptions options;  // in the sheet's language (--language, else the messages')
+};
+
+// What the command line asks for.
+struct CommandLineRequest {
+    // The exit status when the program ends here (--help, --version, a refusal).
+    std::optional<int> status;
+    // The lesson to open the window in, or to draw the worksheet of (--shape, --step,
+    // --trails); none: the initial screen.
+    std::optional<LessonState> state;
+    std::optional<WorksheetJob> worksheet;
+};
+
+// Reads the command line before any display is touched: --help and --version, a lesson's
+// state, a worksheet and its options, and Qt's own options (-platform, -style, -reverse, ...),
+// which are left in place for QApplication. What it refuses, or a bad value, it says on `err`
+// in one line in `language`, with the status 2; --help and --version write to `out`.
+CommandLineRequest ReadCommandLine(int argc, const char* const* argv, std::ostream& out,
+                                   std::ostream& err, Language language = Language::Default());
+
+// The exit status when the program should end here, nothing when it should go on.
 std::optional<int> HandleCommandLine(int argc, const char* const* argv, std::ostream& out,
                                      std::ostream& err, Language language = Language::Default());
 

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QWindow>
 #include <algorithm>
 
@@ -131,6 +132,12 @@ void Form1::deselectOptions() {
         option->setChecked(false);
     }
     controls_.optionGroup->setExclusive(true);
+}
+
+void Form1::selectOption(int index) {
+    // As a click selects it, without the notification: the session runs the click itself.
+    const QSignalBlocker quiet(controls_.optionGroup);
+    controls_.option1[static_cast<std::size_t>(index)]->setChecked(true);
 }
 
 void Form1::setControlVisible(Control control, bool visible) {

@@ -25,7 +25,7 @@ class PictureMenu;
 // The one window: its client area is the drawing surface, under the twenty controls. It maps
 // the toolkit's notifications onto the lesson session and shows the lesson through its
 // widgets; the lesson's rules are the session's.
-class Form1 final : public QWidget, public LessonView {
+class Form1 final : public QWidget, public LessonView, public StateControls {
     Q_OBJECT
   public:
     explicit Form1(QWidget* parent = nullptr);
@@ -57,6 +57,9 @@ class Form1 final : public QWidget, public LessonView {
     // The picture's size: the client area in the lesson's logical pixels.
     QSize PictureSize() const;
 
+    // Opens the lesson in `state` as the learner would get there; at start-up, once the
+    // window is shown, which keeps it through the first sizing.
+    void OpenState(const LessonState& state) { session_.OpenState(state, *this); }
     LessonState lessonState() const { return session_.lessonState(); }
 
     // LessonView
@@ -69,6 +72,9 @@ class Form1 final : public QWidget, public LessonView {
     void setControlVisible(Control control, bool visible) override;
     void setCentralAngleText(const std::string& text) override;
     void presentChanges(bool immediately) override;
+
+    // StateControls
+    void selectOption(int index) override;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
