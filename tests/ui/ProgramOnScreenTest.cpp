@@ -11,7 +11,9 @@
 #include <QImage>
 #include <QPixmap>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -20,6 +22,11 @@
 #include <optional>
 
 #include "support/CaseName.h"
+#include "support/PictureCompare.h"
+#include "support/Pointer.h"
+#include "ui/window/CheckButton.h"
+#include "ui/window/Form1.h"
+#include "ui/window/OptionButton.h"
 
 namespace korvanto {
 namespace {
@@ -188,6 +195,52 @@ INSTANTIATE_TEST_SUITE_P(
                    0.5,
                    true}),
     testing::ByCaseName());
+
+// Started at a lesson's state, the program shows what a learner reaches by clicks in a window
+// of the same size: the same picture under the controls, the same controls shown.
+TEST_F(ProgramOnScreenTest, StartedAtALessonsStateItShowsWhatClicksReach) {
+    Start({"at a state",
+           {QStringLiteral("--shape"), QStringLiteral("60"), QStringLiteral("--step"),
+            QStringLiteral("300"), QStringLiteral("--trails"), QStringLiteral("O,A,B")},
+           {},
+           1.0,
+           false});
+    if (HasFatalFailure()) {
+        return;
+    }
+    // Grabbed before a window of this process may lie over it.
+    QTest::qWait(200);
+    const QImage shown =
+        QGuiApplication::primaryScreen()->grabWindow(*window).toImage().convertToFormat(
+            QImage::Format_RGB32);
+
+    Form1 clicked;
+    clicked.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&clicked));
+    clicked.resize(shown.size());
+    const FormControls& k = clicked.controls();
+    testing::Click(k.option1[3]);
+    testing::Click(k.command1);
+    for (std::size_t box = 0; box < 3; ++box) {
+        testing::Click(k.check1[box]);
+    }
+    k.hScroll1->setValue(300);
+    const QImage reached = clicked.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(reached.size(), shown.size());
+    // Below the lowest control shown, where no focus frame or hover differs.
+    int below = 0;
+    for (const QWidget* w : clicked.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w->isVisible()) {
+            below = std::max(below, w->geometry().bottom() + 2);
+        }
+    }
+    ASSERT_LT(below, shown.height() / 2);
+    const QRect picture(0, below, shown.width(), shown.height() - below);
+    EXPECT_EQ(testing::PictureDifference(shown.copy(picture), reached.copy(picture)), "");
+    // The decided shape's controls: the playback buttons, not 扇形の決定.
+    const QRect decide = k.command1->geometry();
+    EXPECT_EQ(shown.copy(decide), reached.copy(decide));
+}
 
 }  // namespace
 }  // namespace korvanto
