@@ -10,9 +10,11 @@
 #include <string_view>
 #include <vector>
 
+#include "PageForm.h"
 #include "PageFrontEnd.h"
 #include "PageProtocol.h"
 #include "PageTestHooks.h"
+#include "form/Zoom.h"
 #include "text/LanguageChoice.h"
 
 namespace {
@@ -21,6 +23,7 @@ std::unique_ptr<korvanto::PageFrontEnd> frontEnd;
 std::string lastRecording;
 std::string protocol;
 std::string lastWorksheet;
+std::string layout;
 
 // The body is JavaScript.
 // clang-format off
@@ -55,6 +58,25 @@ EMSCRIPTEN_KEEPALIVE void korvanto_listen() {
 EMSCRIPTEN_KEEPALIVE void korvanto_start(int cssWidth, int cssHeight, double devicePixelRatio) {
     frontEnd = std::make_unique<korvanto::PageFrontEnd>(cssWidth, cssHeight, devicePixelRatio);
     frontEnd->Start();
+}
+
+// The form laid out for the language of `code` with `chosenZoom` chosen, in a viewport of
+// `width` by `height` CSS pixels (PageForm.h).
+EMSCRIPTEN_KEEPALIVE const char* korvanto_lay_out(const char* code, double chosenZoom, double width,
+                                                  double height) {
+    layout = korvanto::PageLayoutJson(LanguageOf(code), chosenZoom, width, height);
+    return layout.c_str();
+}
+
+// The zoom's steps up and down from `zoom`, and a kept zoom read back (0 for none).
+EMSCRIPTEN_KEEPALIVE double korvanto_zoom_larger(double zoom) {
+    return korvanto::zoom::Larger(zoom);
+}
+EMSCRIPTEN_KEEPALIVE double korvanto_zoom_smaller(double zoom) {
+    return korvanto::zoom::Smaller(zoom);
+}
+EMSCRIPTEN_KEEPALIVE double korvanto_parse_zoom(const char* text) {
+    return korvanto::zoom::Parse(text ? text : "").value_or(0.0);
 }
 
 // The language the page speaks: the learner's choice, else the browser's languages (comma
