@@ -1,15 +1,38 @@
 // SPDX-FileCopyrightText: 2027 The Korvanto developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Scripts as ES modules put together by web/bundle.mjs: run in the order of their imports, each
-// in its own scope, and refused where the bundle could not keep their meaning.
+// The page's scripts as ES modules put together by web/bundle.mjs: the page's own modules form
+// no cycle and import only what their neighbours export, and the bundle refuses what it could
+// not keep the meaning of.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdtempSync, writeFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import vm from 'node:vm';
-import { bundle, BundleError } from '../../web/bundle.mjs';
+import { fileURLToPath } from 'node:url';
+import { bundle, moduleGraph, BundleError } from '../../web/bundle.mjs';
+
+const pageFolder = fileURLToPath(new URL('../../web/page/', import.meta.url));
+
+test('the page\'s modules import one another one way only, from start.js', () => {
+  const graph = moduleGraph(path.join(pageFolder, 'start.js'));
+  const names = graph.map((m) => path.basename(m.file));
+  assert.equal(names.at(-1), 'start.js');
+  // Each module comes after everything it imports.
+  for (const [i, module] of graph.entries()) {
+    for (const { from } of module.imports) {
+      assert.ok(names.indexOf(from.slice(2)) < i, `${names[i]} imports ${from} before it runs`);
+    }
+  }
+  // The loops there were: the menu is built and captioned by one module only, the zoom patches
+  // nothing of the controls, and the languages do not know the menu.
+  const importsOf = (name) => graph.find((m) => path.basename(m.file) === name).imports
+    .map((i) => i.from);
+  assert.ok(!importsOf('language.js').includes('./picture.js'));
+  assert.ok(!importsOf('zoom.js').includes('./controls.js'));
+  assert.doesNotThrow(() => bundle(path.join(pageFolder, 'start.js')));
+});
 
 // Modules written to a folder of their own, by file name.
 function folderOf(t, files) {

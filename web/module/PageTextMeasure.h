@@ -14,7 +14,7 @@ namespace korvanto {
 // The page measures captions and shows them in this one list.
 std::string CssFontFamily(Face face, Language language);
 
-// A caption's size as the page renders it: in the face's CSS font at the points
+// A caption's size as the page renders it (page/measure.js): in the face's CSS font at the points
 // at 96 dpi, in the language's lang.
 class PageTextMeasure final : public TextMeasure {
   public:

@@ -28,7 +28,7 @@ std::string layout;
 // The body is JavaScript.
 // clang-format off
 EM_JS(void, js_take_worksheet, (const std::uint8_t* rgba, int width, int height), {
-    Module.page.worksheetPixels =
+    Module.worksheetPixels =
         new ImageData(new Uint8ClampedArray(HEAPU8.slice(rgba, rgba + width * height * 4)),
                       width, height);
 });
@@ -55,8 +55,9 @@ EMSCRIPTEN_KEEPALIVE void korvanto_listen() {
     }
 }
 
-EMSCRIPTEN_KEEPALIVE void korvanto_start(int cssWidth, int cssHeight, double devicePixelRatio) {
-    frontEnd = std::make_unique<korvanto::PageFrontEnd>(cssWidth, cssHeight, devicePixelRatio);
+// The lesson on the page, its picture as the page's viewport and zoom give it.
+EMSCRIPTEN_KEEPALIVE void korvanto_start() {
+    frontEnd = std::make_unique<korvanto::PageFrontEnd>();
     frontEnd->Start();
 }
 
@@ -125,7 +126,7 @@ EMSCRIPTEN_KEEPALIVE const char* korvanto_worksheet_svg(int caption, const char*
 }
 
 // The worksheet at three times the resolution, handed to the page as an ImageData
-// (page.worksheetPixels).
+// (the module's worksheetPixels).
 EMSCRIPTEN_KEEPALIVE void korvanto_worksheet_pixels(int caption, const char* code) {
     if (!frontEnd) {
         return;
