@@ -62,43 +62,44 @@ void Key(std::string& out, std::string_view key) {
     out += ':';
 }
 
-void AppendControl(std::string& out, const ControlSpec& spec) {
+void AppendControl(std::string& out, const ControlSpec& control) {
     out += '{';
     Key(out, "name");
-    AppendJsonString(out, spec.name);
+    AppendJsonString(out, control.name);
     Key(out, "kind");
-    AppendJsonString(out, KindName(spec.kind));
+    AppendJsonString(out, KindName(control.kind));
     Key(out, "tab");
-    AppendJsonNumber(out, spec.tabIndex);
+    AppendJsonNumber(out, control.tabIndex);
     Key(out, "back");
-    AppendColor(out, spec.back);
+    AppendColor(out, control.back);
     Key(out, "color");
-    AppendColor(out, spec.back ? std::optional<Color>(ReadableTextOn(*spec.back)) : std::nullopt);
+    AppendColor(out,
+                control.back ? std::optional<Color>(ReadableTextOn(*control.back)) : std::nullopt);
     Key(out, "shownBy");
-    AppendNumberOrNull(out, spec.shownBy);
+    AppendNumberOrNull(out, control.shownBy);
     Key(out, "button");
-    AppendNumberOrNull(out, spec.button);
+    AppendNumberOrNull(out, control.button);
     Key(out, "option");
-    AppendNumberOrNull(out, spec.option);
+    AppendNumberOrNull(out, control.option);
     Key(out, "trail");
-    AppendNumberOrNull(out, spec.trail);
+    AppendNumberOrNull(out, control.trail);
     Key(out, "caption");
-    AppendNumberOrNull(out, spec.caption);
+    AppendNumberOrNull(out, control.caption);
     Key(out, "accessibleName");
-    AppendNumberOrNull(out, spec.accessibleName);
+    AppendNumberOrNull(out, control.accessibleName);
     Key(out, "bar");
-    if (spec.bar) {
+    if (control.bar) {
         out += '{';
         Key(out, "leftEnd");
-        AppendJsonNumber(out, spec.bar->leftEnd);
+        AppendJsonNumber(out, control.bar->leftEnd);
         Key(out, "rightEnd");
-        AppendJsonNumber(out, spec.bar->rightEnd);
+        AppendJsonNumber(out, control.bar->rightEnd);
         Key(out, "arrowStep");
-        AppendJsonNumber(out, spec.bar->arrowStep);
+        AppendJsonNumber(out, control.bar->arrowStep);
         Key(out, "pageStep");
-        AppendJsonNumber(out, spec.bar->pageStep);
+        AppendJsonNumber(out, control.bar->pageStep);
         Key(out, "initial");
-        AppendJsonNumber(out, spec.bar->initial);
+        AppendJsonNumber(out, control.bar->initial);
         out += '}';
     } else {
         out += "null";
@@ -149,9 +150,9 @@ std::string PageFormJson() {
     std::string json = "{";
     Key(json, "controls");
     json += '[';
-    for (const ControlSpec& spec : FormControls()) {
+    for (const ControlSpec& control : FormControls()) {
         if (json.back() != '[') json += ',';
-        AppendControl(json, spec);
+        AppendControl(json, control);
     }
     json += ']';
     Key(json, "indicator");
@@ -227,12 +228,12 @@ std::string PageLayoutJson(Language language, double chosenZoom, double width, d
     json += ']';
     Key(json, "controls");
     json += '[';
-    for (const ControlSpec& spec : FormControls()) {
-        const PlacedControl& placed = layout[spec.id];
+    for (const ControlSpec& control : FormControls()) {
+        const PlacedControl& placed = layout[control.id];
         if (json.back() != '[') json += ',';
         json += '{';
         Key(json, "name");
-        AppendJsonString(json, spec.name);
+        AppendJsonString(json, control.name);
         Key(json, "box");
         json += '[';
         for (const int v : {placed.box.left, placed.box.top, placed.box.width, placed.box.height}) {

@@ -32,29 +32,29 @@ export const page = {
     this.checks = [];
     this.texts = { 1: form.element('Text1'), 2: form.element('Text2') };
 
-    for (const spec of form.specsWith('button')) {
-      form.element(spec.name).addEventListener('click',
-        () => events.push({ kind: 'Press', a: spec.button }));
+    for (const control of form.describedWith('button')) {
+      form.element(control.name).addEventListener('click',
+        () => events.push({ kind: 'Press', a: control.button }));
     }
-    for (const spec of form.specsWith('option')) {
-      const input = form.input(spec.name);
-      this.options[spec.option] = input;
-      input.addEventListener('click', () => events.push({ kind: 'Option1', a: spec.option }));
+    for (const control of form.describedWith('option')) {
+      const input = form.input(control.name);
+      this.options[control.option] = input;
+      input.addEventListener('click', () => events.push({ kind: 'Option1', a: control.option }));
     }
     // The box shows its tick at once; the drawing follows it when the lesson takes the tick (at
     // delay 0 only after the roll, as on the desktop).
-    for (const spec of form.specsWith('trail')) {
-      const input = form.input(spec.name);
-      this.checks[spec.trail] = input;
+    for (const control of form.describedWith('trail')) {
+      const input = form.input(control.name);
+      this.checks[control.trail] = input;
       input.addEventListener('click', () => {
-        events.push({ kind: 'TrailBox', a: spec.trail, b: input.checked ? 1 : 0 });
+        events.push({ kind: 'TrailBox', a: control.trail, b: input.checked ? 1 : 0 });
       });
     }
     // The step bar's value, applied when the lesson takes it: a key pressed during a wait moves
     // from the value the bar has then. The speed bar's delay in milliseconds: the lesson takes
     // its value; no handler follows its change.
     const [step, speed] = ['HScroll1', 'HScroll2'].map((name) => {
-      const { bar } = form.specs.find((spec) => spec.name === name);
+      const { bar } = form.described.find((control) => control.name === name);
       const kinds = name === 'HScroll1' ? ['StepBarTo', 'StepBarBy'] : ['SpeedBarTo', 'SpeedBarBy'];
       return new ScrollBar(form.element(name), {
         min: bar.leftEnd, max: bar.rightEnd, value: bar.initial, arrowStep: bar.arrowStep,

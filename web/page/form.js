@@ -29,37 +29,37 @@ function captioned(className, type, name) {
 
 export const form = {
   root: null,
-  specs: [],
+  described: [],
   elements: new Map(),  // by the control's name
   layout: null,
 
   // Labels first: they lie beneath every other control.
   build(root, description) {
     this.root = root;
-    this.specs = description.controls;
+    this.described = description.controls;
     this.indicator = description.indicator;
-    const order = [...this.specs.filter((s) => s.kind === 'label'),
-      ...this.specs.filter((s) => s.kind !== 'label')];
-    for (const spec of order) {
-      const element = kMarkup[spec.kind]();
-      element.id = spec.name;
+    const order = [...this.described.filter((s) => s.kind === 'label'),
+      ...this.described.filter((s) => s.kind !== 'label')];
+    for (const control of order) {
+      const element = kMarkup[control.kind]();
+      element.id = control.name;
       // A text box starts with its name for its text, as the classic toolkit's do.
-      if (spec.kind === 'text') element.value = spec.name;
+      if (control.kind === 'text') element.value = control.name;
       const focused = element.querySelector('input') || element;
-      if (spec.kind !== 'label') focused.tabIndex = spec.tab + 1;
-      if (spec.back) element.style.background = spec.back;
-      if (spec.color) element.style.color = spec.color;
+      if (control.kind !== 'label') focused.tabIndex = control.tab + 1;
+      if (control.back) element.style.background = control.back;
+      if (control.color) element.style.color = control.color;
       // Shown when the lesson's mode shows it; the text boxes never are.
-      if (spec.shownBy !== null) element.hidden = true;
+      if (control.shownBy !== null) element.hidden = true;
       root.appendChild(element);
-      this.elements.set(spec.name, element);
+      this.elements.set(control.name, element);
     }
   },
 
   element(name) { return this.elements.get(name); },
   // The indicator of an option button or check box.
   input(name) { return this.elements.get(name).querySelector('input'); },
-  specsWith(field) { return this.specs.filter((spec) => spec[field] !== null); },
+  describedWith(field) { return this.described.filter((control) => control[field] !== null); },
 
   // Every control at its place in `layout` (PageForm.h), in its font, with its caption.
   place(layout) {
@@ -71,7 +71,7 @@ export const form = {
     style.setProperty('--indicator-size', `${this.indicator.size * zoom}px`);
     style.setProperty('--indicator-gap', `${this.indicator.gap * zoom}px`);
     for (const [i, placed] of layout.controls.entries()) {
-      const spec = this.specs[i];
+      const control = this.described[i];
       const element = this.elements.get(placed.name);
       const [left, top, width, height] = placed.box;
       Object.assign(element.style, { left: `${left}px`, top: `${top}px`, width: `${width}px`,
@@ -81,14 +81,14 @@ export const form = {
         element.style.fontSize = `${placed.px}px`;
       }
       // A label's line is its box, which the layout made its caption's line (measure.js).
-      if (spec.kind === 'label') element.style.lineHeight = `${height}px`;
-      if (spec.caption !== null) {
+      if (control.kind === 'label') element.style.lineHeight = `${height}px`;
+      if (control.caption !== null) {
         const input = element.querySelector('input');
         if (input) input.nextSibling.nodeValue = placed.caption;
         else element.textContent = placed.caption;
       }
-      if (spec.accessibleName !== null) {
-        element.setAttribute('aria-label', texts.byNumber(spec.accessibleName, layout.language));
+      if (control.accessibleName !== null) {
+        element.setAttribute('aria-label', texts.byNumber(control.accessibleName, layout.language));
       }
     }
   },
