@@ -9,13 +9,20 @@
 // picture is shown in tiles, each copied only when its pixels change; a small one is one canvas,
 // whose copy costs less than handing tiles over, #picture itself. Over tiles, `canvas` (#picture)
 // stays the picture's element for the page's layout and pointer, with no pixels, transparent.
-const surface = {
+//
+// The picture is shown at exactly its device pixels, one on each of the screen's, whatever the
+// zoom: its CSS size is its device pixels divided by the screen's ratio, never scaled to the
+// viewport (a picture of 2360 rows in 1179.8 CSS pixels at ratio 2 would be resampled).
+import { handsOverBitmaps } from './bitmaps.js';
+
+export const surface = {
   canvas: null,
   layer: null,
   tiles: [],
   width: 0,
   height: 0,
-  ratio: 1,  // device pixels a CSS pixel
+  ratio: 1,  // the screen's device pixels a CSS pixel of the page
+  logicalWidth: 0,  // the lesson's pixels across the picture, which the pointer is given in
   background: '#ffffff',
   side: Infinity,  // a tile's side in device pixels; the tiles are rows of `columns`, left to right
   columns: 1,
@@ -43,7 +50,7 @@ const surface = {
   // Past this many device pixels the picture is tiled.
   tiledFrom: 1 << 23,
   // A tile's side in device pixels, about 192 CSS pixels and at most 384 device pixels, so that
-  // tiles meet on whole CSS pixels; one tile where the ratio allows none. A changed tile is
+  // tiles meet on whole CSS pixels of the page; one tile where the ratio allows none. A changed tile is
   // handed over whole, and each one handed over costs the browser much beyond its pixels, so the
   // side is a balance (Chromium, painted frames, medians of interleaved rounds, ms): at
   // 829 x 412 tiles of 160 to 224 took 0.56 against 0.58 for 256 and 0.62 for 128; at
@@ -57,24 +64,28 @@ const surface = {
     }
     return Infinity;
   },
-  // The page shows `background` (0xRRGGBB) until pixels come: the lesson puts only what it
-  // draws, and a tile is made when pixels first reach it. Returns the side of the squares that
-  // `show` reads whole from the lesson's picture, 0 where it reads only what was put.
-  size(width, height, cssWidth, cssHeight, background) {
+  // A picture of `width` by `height` device pixels for the lesson's `logicalWidth` by
+  // `logicalHeight`, shown at `screenRatio` device pixels a CSS pixel. The page shows `background`
+  // (0xRRGGBB) until pixels come: the lesson puts only what it draws, and a tile is made when
+  // pixels first reach it. Returns the side of the squares that `show` reads whole from the
+  // lesson's picture, 0 where it reads only what was put.
+  size(width, height, logicalWidth, logicalHeight, screenRatio, background) {
     width = Math.max(1, width);
     height = Math.max(1, height);
     this.width = width;
     this.height = height;
+    this.logicalWidth = Math.max(1, logicalWidth);
+    this.logicalHeight = Math.max(1, logicalHeight);
+    this.ratio = screenRatio > 0 ? screenRatio : 1;
     this.background = `#${background.toString(16).padStart(6, '0')}`;
     // A pixel of it as the lesson's picture holds it: bytes R, G, B, A, read as one word.
     this.backgroundWord = (0xff000000 | (background & 0xff) << 16 | (background & 0xff00) |
       (background >> 16 & 0xff)) >>> 0;
     this.layer.style.background = this.background;
     for (const element of [this.canvas, this.layer]) {
-      element.style.width = `${cssWidth}px`;
-      element.style.height = `${cssHeight}px`;
+      element.style.width = `${width / this.ratio}px`;
+      element.style.height = `${height / this.ratio}px`;
     }
-    this.ratio = cssWidth > 0 ? width / cssWidth : 1;
     const side = width * height > this.tiledFrom ? this.tileSide(this.ratio) : Infinity;
     // Over tiles, #picture shows no pixels. Without a context it keeps the picture's size at no
     // cost; a canvas keeps its context once it has one, and one of the picture's size would be

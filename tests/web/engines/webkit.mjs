@@ -192,6 +192,8 @@ export async function launch() {
             { type: 'pointerUp', button: 2 }]),
         },
         resize,
+        // The viewport as shown, a PNG of its device pixels.
+        screenshot: async () => Buffer.from(await call('GET', s('/screenshot')), 'base64'),
         async reload() {
           await drain();
           await call('POST', s('/refresh'), {});
