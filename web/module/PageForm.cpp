@@ -150,7 +150,7 @@ std::string PageFormJson() {
     std::string json = "{";
     Key(json, "controls");
     json += '[';
-    for (const ControlSpec& control : FormControls()) {
+    for (const ControlSpec& control : ControlSpecs()) {
         if (json.back() != '[') json += ',';
         AppendControl(json, control);
     }
@@ -228,7 +228,7 @@ std::string PageLayoutJson(Language language, double chosenZoom, double width, d
     json += ']';
     Key(json, "controls");
     json += '[';
-    for (const ControlSpec& control : FormControls()) {
+    for (const ControlSpec& control : ControlSpecs()) {
         const PlacedControl& placed = layout[control.id];
         if (json.back() != '[') json += ',';
         json += '{';
