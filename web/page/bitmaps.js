@@ -5,8 +5,8 @@
 // bars' faces) show bitmaps handed over whole: a bitmap renderer fed from an OffscreenCanvas.
 // Blink copies every 2D canvas of the page each frame, changed or not, and a bitmap renderer
 // costs only when a new bitmap comes. Gecko has the same interfaces but reads each handed-over
-// bitmap back (70 to 135 ms a frame for the tiles at 1920 x 1080 at ratio 2), and WebKit gains
-// nothing from them, so elsewhere those canvases are 2D canvases.
+// bitmap back, many times slower, and WebKit gains nothing from them, so elsewhere those
+// canvases are 2D canvases (figures in bench/web/README.md).
 export const handsOverBitmaps = Boolean(navigator.userAgentData) && typeof OffscreenCanvas === 'function' &&
   typeof OffscreenCanvas.prototype.transferToImageBitmap === 'function' &&
   typeof ImageBitmapRenderingContext === 'function';

@@ -93,7 +93,7 @@ export class ScrollBar {
 
   // The thumb is painted on the track's canvas, not moved as an element: in Chromium a moved
   // element, even by a transform on a layer of its own, makes the page's layers be worked out
-  // anew each frame it moves (a roll's painted frame at 829 x 412: 0.72 ms, 0.65 painted).
+  // anew each frame it moves (figures in bench/web/README.md).
   place(fraction) {
     this.fraction = fraction;
     if (!this.laidOut) return;
@@ -126,8 +126,7 @@ export class ScrollBar {
     this.face.width = Math.max(1, Math.round(this.trackWidth() * this.scale));
     this.face.height = Math.max(1, Math.round(this.track.clientHeight * this.scale));
     // Painted whole each time, so a bitmap handed over needs nothing kept from the one before:
-    // in Chromium a 2D canvas is copied every frame, and a roll's painted frame took 1.00
-    // against 1.08 ms at 1920 x 1080 at ratio 2 with the bars' faces handed over as bitmaps.
+    // in Chromium a 2D canvas is copied every frame, a handed-over bitmap only when it comes.
     if (handsOverBitmaps) {
       this.faceShown = this.faceShown || this.face.getContext('bitmaprenderer');
       this.faceContext = new OffscreenCanvas(this.face.width, this.face.height)
