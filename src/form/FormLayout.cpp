@@ -68,7 +68,7 @@ FormLayout LayOutForm(Language language, double zoom, const TextMeasure& measure
     layout.zoom = zoom;
     int right = 0;
     int bottom = 0;
-    for (const ControlSpec& spec : FormControls()) {
+    for (const ControlSpec& spec : ControlSpecs()) {
         PlacedControl& placed = layout.controls[static_cast<std::size_t>(spec.id)];
         placed.id = spec.id;
         placed.box = ZoomedBox(spec.box, zoom);

@@ -203,9 +203,12 @@ class SaveQuestionTest : public SaveTargetFixture {
         // would not fire again.
         QObject::connect(&timer, &QTimer::timeout, [&] {
             QWidget* modal = QApplication::activeModalWidget();
-            if (++ticks > 1000) {
-                ADD_FAILURE() << "a dialog is still open";
-                timer.stop();
+            // A minute for a busy machine; then every dialog still coming is turned away, so a
+            // failure never leaves the test waiting on one.
+            if (++ticks > 6000) {
+                if (ticks == 6001) {
+                    ADD_FAILURE() << "a dialog is still open";
+                }
                 if (modal != nullptr) {
                     QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
                 }

@@ -64,7 +64,7 @@ Form1::Form1(QWidget* parent)
     }
     setMinimumSize(layoutMinimum_);  // no control is ever cut off
 
-    const struct FormControls& c = controls_;
+    const FormControls& c = controls_;
     connect(c.command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(c.command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(c.command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
