@@ -540,6 +540,12 @@ std::string Centimetres(int millimetres) {
     return millimetres % 10 == 0 ? whole : whole + "." + std::to_string(millimetres % 10);
 }
 
+WorksheetOptions FirstSheetChoices() {
+    WorksheetOptions o;
+    o.paper = Paper::A4Landscape;
+    return o;
+}
+
 Worksheet MakeWorksheet(const LessonState& state, const WorksheetOptions& options) {
     WorksheetOptions o = options;
     o.radiusMm = std::clamp(o.radiusMm, kMinRadiusMm, kMaxRadiusMm);

@@ -44,6 +44,10 @@ struct Worksheet {
     std::string fileStem;  // korvanto-60deg-step300-answer-bw, in every language
 };
 
+// Where the front ends' save dialogs and the command line start: A4 landscape, which holds every
+// shape's roll at the default radius, as on screen, in colour, with its caption.
+WorksheetOptions FirstSheetChoices();
+
 // A worksheet drawn from the lesson's state, never from a screen: the same state and options
 // give the same sheet whatever window, zoom or front end asks.
 Worksheet MakeWorksheet(const LessonState& state, const WorksheetOptions& options);

@@ -56,15 +56,16 @@ export function test(name, { needs = [] } = {}, fn) {
 }
 
 // A fresh page at `viewport`, started, with the test hooks listening, in a browser whose
-// languages are `locale`'s (Japanese unless a test asks for another); `t.after` closes it and
+// languages are `locale`'s (Japanese unless a test asks for another), at its address with
+// `fragment` ('#...') after it; `t.after` closes it and
 // checks that it stayed quiet; `expected` picks out what a test provokes on purpose (the
 // engine's report of a refusal it asked for), which the test checks itself.
 export async function openPage(t, { viewport = { width: 829, height: 412 }, hasTouch = false,
-  deviceScaleFactor = 1, initScript = null, wait = true, locale = 'ja-JP',
+  deviceScaleFactor = 1, initScript = null, wait = true, locale = 'ja-JP', fragment = '',
   expected = () => false } = {}) {
   const trouble = [];
   const driver = await (await theBrowser()).open(pageUrl, { viewport, hasTouch,
-    deviceScaleFactor, initScript, locale,
+    deviceScaleFactor, initScript, locale, fragment,
     trouble: (item) => { if (!expected(item)) trouble.push(item.slice(0, 300)); } });
   // Closed by the test where an engine drives one page at a time (WebKit), else after it.
   let closed = null;

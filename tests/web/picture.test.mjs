@@ -7,9 +7,13 @@
 // click and full screen (not WebKit's), a download, the clipboard and the print media (Chromium's).
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
 import { test, openPage, idle, click, state } from './harness.mjs';
 
-const kEntries = ['画像をコピー Ctrl+C', '画像を保存… Ctrl+S', '印刷… Ctrl+P', '全画面表示 F11',
+const kEntries = ['画像をコピー Ctrl+C', '図をコピー Ctrl+Shift+C',
+  'この状態へのリンクをコピー Ctrl+Shift+L', '画像を保存… Ctrl+S', '印刷… Ctrl+P', '全画面表示 F11',
   '拡大 Ctrl+=', '縮小 Ctrl+-', '100% Ctrl+0', 'このプログラムについて F1'];
 
 const menuEntries = (page) => page.evaluate(() => [...document.querySelectorAll(
@@ -103,43 +107,47 @@ test('Ctrl+S and the menu offer the worksheet with its caption ticked', {}, asyn
   assert.equal(await exists(page, '#picture-dialog'), false);
 });
 
-test('the saved worksheet: a PNG at three times the resolution, or the desktop\'s SVG, named after shape and step',
+test('the saved worksheet: a PNG at 300 dpi, or the desktop\'s SVG, named after shape, step and sheet',
   { needs: ['download'] }, async (t) => {
     const page = await openPage(t);
     await sixtyDegreesAtStep300(page);
 
-    // By the key, PNG with its caption: three times the resolution of the cropped picture.
+    // By the key, PNG: the lesson's sheet at 300 dpi, a PNG every chunk of which checks.
     await page.press('Control+s');
     await page.waitFor(() => document.getElementById('picture-dialog') !== null);
     let file = await page.download('#picture-dialog .go');
-    assert.equal(file.name, 'korvanto-60deg-step300.png');
+    assert.equal(file.name, 'korvanto-60deg-step300-screen.png');
     const png = file.bytes;
     const [width, height] = pngSize(png);
-    // At 288 dpi, and still a PNG every chunk of which checks.
     const chunks = pngChunks(png);
     assert.deepEqual(chunks.map((c) => c.type).slice(0, 2), ['IHDR', 'pHYs']);
     assert.ok(chunks.every((c) => c.crcOk), 'every chunk\'s CRC');
     const phys = chunks[1].data;
-    assert.deepEqual([phys.readUInt32BE(0), phys.readUInt32BE(4), phys[8]], [11340, 11340, 1]);
+    assert.deepEqual([phys.readUInt32BE(0), phys.readUInt32BE(4), phys[8]], [11811, 11811, 1]);
     assert.deepEqual(await page.evaluate(async (b64) => {
       const bytes = Uint8Array.from(atob(b64), (c) => c.charCodeAt(0));
       const image = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
       return [image.width, image.height];
     }, png.toString('base64')), [width, height]);
-    const svg = await page.evaluate(() => window.korvanto.pictureMenu.svg(true));
-    const box = svg.match(/viewBox="0 0 (\d+) (\d+)"/);
-    assert.deepEqual([width, height], [Number(box[1]) * 3, Number(box[2]) * 3]);
+    // A4 landscape, the desktop's first choice.
+    assert.deepEqual([width, height], [3508, 2480]);
 
     // From the menu, SVG: the very document the desktop writes for the same lesson.
     await rightClick(page, 700, 380);
     await page.click('#picture-menu [data-command=save]');
     await page.click('#picture-dialog input[value=svg]');
     file = await page.download('#picture-dialog .go');
-    assert.equal(file.name, 'korvanto-60deg-step300.svg');
+    assert.equal(file.name, 'korvanto-60deg-step300-screen.svg');
     const saved = file.bytes.toString();
-    const native = execFileSync(process.env.KORVANTO_WORKSHEET_WRITER, ['3', '300']).toString();
-    assert.equal(saved, native);
-    assert.match(saved, /<text [^>]*>中心角60°・ステップ300<\/text>/);
+    const folder = mkdtempSync(path.join(tmpdir(), 'korvanto-sheet-'));
+    t.after(() => rmSync(folder, { recursive: true, force: true }));
+    const environment = { ...process.env, LANG: 'C.UTF-8' };
+    delete environment.DISPLAY;
+    execFileSync(process.env.KORVANTO_PROGRAM, ['--worksheet', path.join(folder, 'a.svg'),
+      '--shape', '60', '--step', '300', '--trails', 'O,A,B,dotted', '--language', 'ja'],
+    { env: environment });
+    assert.equal(saved, readFileSync(path.join(folder, 'a.svg')).toString());
+    assert.match(saved, /<text [^>]*>画面のとおり　中心角60°・ステップ300<\/text>/);
   });
 
 test('Ctrl+C puts the picture on the clipboard as a PNG', { needs: ['clipboard'] }, async (t) => {
@@ -231,6 +239,9 @@ test('F11 goes full screen through the Fullscreen API, and the menu\'s entry lea
 // 300 with prints counted and no asynchronous clipboard. Full screen has a test of its own.
 const kMenuCommands = [
   ['copy', () => /コピーできません/.test(document.getElementById('picture-notice')?.textContent)],
+  ['copyFigure',
+    () => /コピーできません/.test(document.getElementById('picture-notice')?.textContent)],
+  ['copyLink', () => /リンク/.test(document.getElementById('picture-notice')?.textContent)],
   ['save', () => /中心角60°・ステップ300/.test(
     document.querySelector('#picture-dialog form')?.textContent)],
   ['print', () => window.printed === 1],
@@ -260,14 +271,15 @@ test('each entry of the menu runs its command', {}, async (t) => {
 test('in English the menu, its dialogs and its messages are English', {}, async (t) => {
   const page = await openPage(t, { locale: 'en-US' });
   await page.press('Shift+F10');
-  assert.deepEqual(await menuEntries(page), ['Copy picture Ctrl+C', 'Save picture… Ctrl+S',
+  assert.deepEqual(await menuEntries(page), ['Copy picture Ctrl+C', 'Copy figure Ctrl+Shift+C',
+    'Copy link to this state Ctrl+Shift+L', 'Save picture… Ctrl+S',
     'Print… Ctrl+P', 'Full screen F11', 'Zoom in Ctrl+=', 'Zoom out Ctrl+-', '100% Ctrl+0',
     'About this program F1']);
   assert.equal(await textOf(page, '#picture-menu .title'), 'Language / 言語');
   await page.press('Escape');
   await page.press('Control+s');
   assert.match(await textOf(page, '#picture-dialog'),
-    /PNG image.*SVG image.*Write “Central angle 180° · step 0”/s);
+    /PNG image.*SVG image.*Paper.*Radius.*Colours.*Sheet.*(“Central angle 180° · step 0”)/s);
   await page.press('Escape');
   await page.press('F1');
   assert.match(await textOf(page, '#picture-dialog'), /How to use it/);

@@ -186,20 +186,4 @@ std::string PageFrontEnd::WorksheetSvg(bool caption, Language language) const {
     return svg.Document();
 }
 
-std::vector<std::uint8_t> PageFrontEnd::WorksheetPixels(bool caption, Language language, int& width,
-                                                        int& height) const {
-    // Three times the logical resolution, whatever the screen's: sharp on paper.
-    constexpr double kRatio = 3.0;
-    const WorksheetTitle title = TitleOf(session_.state(), session_.stepBarValue(), language);
-    const WorksheetLayout layout = LayOutWorksheet(pictureLog_, caption ? title.caption : "");
-    PixelSurface pixels(false);
-    pixels.Resize(layout.width(), layout.height(), kRatio);
-    DrawWorksheet(pictureLog_, layout, pixels);
-    pixels.BringUpToDate();
-    width = pixels.deviceWidth();
-    height = pixels.deviceHeight();
-    const std::uint8_t* rgba = pixels.VisibleRgba();
-    return {rgba, rgba + static_cast<std::size_t>(width) * height * 4};
-}
-
 }  // namespace korvanto

@@ -11,6 +11,7 @@
 #include "PageView.h"
 #include "PixelSurface.h"
 #include "lesson/LessonSession.h"
+#include "lesson/LessonState.h"
 #include "recording/PictureLog.h"
 #include "recording/RecordingSurface.h"
 #include "recording/TeeSurface.h"
@@ -27,6 +28,10 @@ class PageFrontEnd {
 
     // Load, the first sizing, the first activation.
     void Start();
+    // The lesson opened in `state` as the learner would get there (after Start: the first
+    // sizing keeps it, a later one returns to the initial screen).
+    void OpenState(const LessonState& state) { session_.OpenState(state, view_); }
+    LessonState lessonState() const { return session_.lessonState(); }
     // Runs the handlers of every queued event (the page calls it whenever C++ is idle).
     void DispatchQueued() { pump_.DispatchQueued(); }
 
@@ -36,12 +41,9 @@ class PageFrontEnd {
     // Tells a listening test the lesson's state.
     void ReportState();
 
-    // The picture as it goes out of the page: its caption and file name (two lines), the SVG,
-    // and the PNG's pixels rendered at three times the resolution (RGBA, `width` by `height`).
+    // The picture as it is printed: its caption and file name (two lines), and the SVG.
     std::string WorksheetTitleLines(Language language) const;
     std::string WorksheetSvg(bool caption, Language language) const;
-    std::vector<std::uint8_t> WorksheetPixels(bool caption, Language language, int& width,
-                                              int& height) const;
 
   private:
     void Dispatch(const PageEvent& event);

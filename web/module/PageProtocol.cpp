@@ -9,6 +9,8 @@
 #include "PageEvents.h"
 #include "PageForm.h"
 #include "lesson/Control.h"
+#include "lesson/LessonStateText.h"
+#include "worksheet/Worksheet.h"
 
 namespace korvanto {
 
@@ -88,7 +90,17 @@ std::string PageProtocolJson() {
         if (i > 0) json += ',';
         AppendQuoted(json, ElementId(kAllControls[i]));
     }
-    return json + "],\"form\":" + PageFormJson() + "}";
+    // The longest address text the core reads, and where the save dialog starts and what its
+    // radius may be (the numbers of Paper, SheetStyle and SheetVersion).
+    const WorksheetOptions first = FirstSheetChoices();
+    json += "],\"lessonStateLongest\":" + std::to_string(kMaxLessonStateText);
+    json += ",\"worksheet\":{\"paper\":" + std::to_string(static_cast<int>(first.paper)) +
+            ",\"radiusMm\":" + std::to_string(first.radiusMm) +
+            ",\"leastRadiusMm\":" + std::to_string(kMinRadiusMm) +
+            ",\"mostRadiusMm\":" + std::to_string(kMaxRadiusMm) +
+            ",\"style\":" + std::to_string(static_cast<int>(first.style)) +
+            ",\"sheet\":" + std::to_string(static_cast<int>(first.version)) + "}";
+    return json + ",\"form\":" + PageFormJson() + "}";
 }
 
 }  // namespace korvanto

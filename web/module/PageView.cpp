@@ -22,6 +22,7 @@ EM_JS(void, js_set_text, (int which, const char* text),
 EM_JS(int, js_option_selected, (int index),
       { return Module.page.view.optionSelected(index) ? 1 : 0; });
 EM_JS(void, js_deselect_options, (), { Module.page.view.deselectOptions(); });
+EM_JS(void, js_select_option, (int index), { Module.page.view.selectOption(index); });
 EM_JS(void, js_set_visible, (int control, int visible),
       { Module.page.view.setVisible(control, Boolean(visible)); });
 EM_JS(void, js_presented, (int step, int immediately),
@@ -60,6 +61,10 @@ bool PageView::optionSelected(int index) const {
 
 void PageView::deselectOptions() {
     js_deselect_options();
+}
+
+void PageView::selectOption(int index) {
+    js_select_option(index);
 }
 
 void PageView::setControlVisible(Control control, bool visible) {

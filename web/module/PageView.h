@@ -7,11 +7,13 @@
 #include <string>
 
 #include "lesson/LessonView.h"
+#include "lesson/StateControls.h"
 
 namespace korvanto {
 
-// The page's controls as the lesson shows them. Only the option buttons are read from the page.
-class PageView final : public LessonView {
+// The page's controls as the lesson shows them. Only the option buttons are read from the page;
+// a lesson opened in a state selects one as a click would.
+class PageView final : public LessonView, public StateControls {
   public:
     // `present` puts what the surface changed onto the page; `playing` tells whether a play
     // loop runs, whose next frame follows without a return to the browser.
@@ -28,6 +30,8 @@ class PageView final : public LessonView {
     void setControlVisible(Control control, bool visible) override;
     void setCentralAngleText(const std::string& text) override;
     void presentChanges(bool immediately) override;
+
+    void selectOption(int index) override;
 
   private:
     std::function<void()> present_;

@@ -4,18 +4,28 @@
 // The page's entry points. Every call comes from the page's script while C++ is idle.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "PageForm.h"
 #include "PageFrontEnd.h"
 #include "PageProtocol.h"
 #include "PageTestHooks.h"
+#include "PixelSurface.h"
 #include "form/Zoom.h"
+#include "lesson/LessonStateText.h"
+#include "pixels/DrawSheet.h"
+#include "recording/SheetSvg.h"
 #include "text/LanguageChoice.h"
+#include "worksheet/LessonStateMessage.h"
+#include "worksheet/Worksheet.h"
 
 namespace {
 
@@ -24,6 +34,13 @@ std::string lastRecording;
 std::string protocol;
 std::string lastWorksheet;
 std::string layout;
+// The lesson named by the page's address, opened once the lesson has started.
+std::optional<korvanto::LessonState> startState;
+std::string stateText;
+std::string stateMessage;
+// The last worksheet asked for, and what the page reads of it.
+korvanto::Worksheet sheet;
+std::string sheetText;
 
 // The body is JavaScript.
 // clang-format off
@@ -55,10 +72,82 @@ EMSCRIPTEN_KEEPALIVE void korvanto_listen() {
     }
 }
 
-// The lesson on the page, its picture as the page's viewport and zoom give it.
+// The lesson that the page's address names after its '#' (`text`, which the page cuts short
+// before it hands it over): kept for the start when it can be read, else the message saying why,
+// in the language of `code`, as plain text. The empty text names no lesson.
+EMSCRIPTEN_KEEPALIVE const char* korvanto_read_state(const char* text, const char* code) {
+    startState.reset();
+    stateMessage.clear();
+    const std::string_view given = text ? text : "";
+    if (given.empty() || given == "#") {
+        return stateMessage.c_str();
+    }
+    const korvanto::LessonStateParse parsed = korvanto::ParseLessonState(given);
+    if (const auto* error = std::get_if<korvanto::LessonStateError>(&parsed)) {
+        stateMessage = korvanto::LessonStateMessage(*error, korvanto::StateTextForm::Address,
+                                                    LanguageOf(code));
+    } else {
+        startState = std::get<korvanto::LessonState>(parsed);
+    }
+    return stateMessage.c_str();
+}
+
+// The lesson on the page, its picture as the page's viewport and zoom give it, in the state the
+// address named.
 EMSCRIPTEN_KEEPALIVE void korvanto_start() {
     frontEnd = std::make_unique<korvanto::PageFrontEnd>();
     frontEnd->Start();
+    if (startState) {
+        frontEnd->OpenState(*startState);
+    }
+}
+
+// Where the lesson stands, as the text after an address's '#' that opens it.
+EMSCRIPTEN_KEEPALIVE const char* korvanto_state_text() {
+    stateText = frontEnd ? korvanto::LessonStateText(frontEnd->lessonState()) : std::string();
+    return stateText.c_str();
+}
+
+// A worksheet of the lesson where it stands, with the choices of the save dialog (the numbers of
+// Paper, SheetStyle and SheetVersion), kept for the calls below. Returns, a line each: whether it
+// fits (1 or 0), the largest radius that fits in millimetres, the file's name without its
+// suffix, the caption, and the message when it does not fit.
+EMSCRIPTEN_KEEPALIVE const char* korvanto_worksheet(int paper, int radiusMm, int style, int version,
+                                                    int caption, const char* code) {
+    korvanto::WorksheetOptions options;
+    options.paper = static_cast<korvanto::Paper>(std::clamp(paper, 0, 2));
+    options.radiusMm = radiusMm;
+    options.style = static_cast<korvanto::SheetStyle>(std::clamp(style, 0, 1));
+    options.version = static_cast<korvanto::SheetVersion>(std::clamp(version, 0, 2));
+    options.caption = caption != 0;
+    options.language = LanguageOf(code);
+    sheet = frontEnd ? korvanto::MakeWorksheet(frontEnd->lessonState(), options)
+                     : korvanto::Worksheet{};
+    sheetText = std::string(sheet.fits ? "1" : "0") + "\n" + std::to_string(sheet.largestRadiusMm) +
+                "\n" + sheet.fileStem + "\n" + sheet.caption + "\n" +
+                (sheet.fits ? std::string() : korvanto::DoesNotFitMessage(sheet, options));
+    return sheetText.c_str();
+}
+
+// That worksheet as the SVG every front end writes.
+EMSCRIPTEN_KEEPALIVE const char* korvanto_worksheet_sheet_svg() {
+    sheetText = sheet.fits ? korvanto::SheetSvg(sheet.sheet) : std::string();
+    return sheetText.c_str();
+}
+
+// That worksheet at 300 dpi, handed to the page as an ImageData (the module's worksheetPixels).
+EMSCRIPTEN_KEEPALIVE void korvanto_worksheet_sheet_pixels() {
+    if (!sheet.fits) {
+        return;
+    }
+    constexpr double kPixelsPerMm = 300 / 25.4;
+    korvanto::PixelSurface pixels(false);
+    pixels.Resize(std::max(1, static_cast<int>(std::lround(sheet.sheet.width * kPixelsPerMm))),
+                  std::max(1, static_cast<int>(std::lround(sheet.sheet.height * kPixelsPerMm))),
+                  1.0);
+    korvanto::DrawSheet(sheet.sheet, pixels);
+    pixels.BringUpToDate();
+    js_take_worksheet(pixels.VisibleRgba(), pixels.deviceWidth(), pixels.deviceHeight());
 }
 
 // The form laid out for the language of `code` with `chosenZoom` chosen, in a viewport of
@@ -123,19 +212,6 @@ EMSCRIPTEN_KEEPALIVE const char* korvanto_worksheet_svg(int caption, const char*
     lastWorksheet =
         frontEnd ? frontEnd->WorksheetSvg(caption != 0, LanguageOf(code)) : std::string();
     return lastWorksheet.c_str();
-}
-
-// The worksheet at three times the resolution, handed to the page as an ImageData
-// (the module's worksheetPixels).
-EMSCRIPTEN_KEEPALIVE void korvanto_worksheet_pixels(int caption, const char* code) {
-    if (!frontEnd) {
-        return;
-    }
-    int width = 0;
-    int height = 0;
-    const std::vector<std::uint8_t> rgba =
-        frontEnd->WorksheetPixels(caption != 0, LanguageOf(code), width, height);
-    js_take_worksheet(rgba.data(), width, height);
 }
 
 }  // extern "C"

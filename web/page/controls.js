@@ -117,6 +117,8 @@ export const page = {
     setText(which, text) { page.texts[which].value = text; },
     optionSelected(i) { return page.options[i].checked; },
     deselectOptions() { for (const o of page.options) o.checked = false; },
+    // As a click selects it, without the click: the lesson runs what the click would.
+    selectOption(i) { page.options[i].checked = true; },
     setVisible(control, visible) {
       const element = page.controls[control];
       if (element.hidden === !visible) return;

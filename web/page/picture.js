@@ -4,9 +4,9 @@
 // The picture's menu, as on the desktop: a right click or a long press on the picture opens
 // it, as do the menu key and Shift+F10, and its keys work anywhere on the page. Its entries, their
 // order, keys and separators are the form's (the core's PictureMenuItems), its texts the
-// catalogue's, in the language chosen, which it offers under its commands. The worksheet's
-// picture (cropped, its caption, its file name, the SVG and the PNG's pixels) comes from the
-// lesson's core.
+// catalogue's, in the language chosen, which it offers under its commands. The worksheet (drawn
+// from the lesson's state with the save dialog's choices: its SVG, its PNG's pixels, its file
+// name, whether it fits) and the printed picture come from the lesson's core.
 import { callCore } from './core.js';
 import { texts } from './texts.js';
 import { language } from './language.js';
@@ -14,19 +14,21 @@ import { zoom } from './zoom.js';
 import { surface } from './surface.js';
 
 // The keys' portable names (PictureMenuItems.h) as the page's key events name them; a letter in
-// either case. Shift is not asked for where the key needs it on some keyboards (Ctrl++).
+// either case. A letter's Shift must be as named (Ctrl+C and Ctrl+Shift+C are two commands);
+// elsewhere Shift is not asked for where the key needs it on some keyboards (Ctrl++).
 const kKeyNames = { Esc: 'Escape', Menu: 'ContextMenu' };
 function keyOf(portable) {
   const parts = portable.endsWith('++') ? [...portable.slice(0, -2).split('+'), '+']
     : portable.split('+');
   const key = parts.pop();
   return { ctrl: parts.includes('Ctrl'), shift: parts.includes('Shift'),
+    letter: /^[A-Za-z]$/.test(key),
     key: key.length === 1 ? key.toLowerCase() : kKeyNames[key] || key };
 }
-function pressed(event, { ctrl, shift, key }) {
+function pressed(event, { ctrl, shift, letter, key }) {
   const name = event.key.length === 1 ? event.key.toLowerCase() : event.key;
   return name === key && ctrl === (event.ctrlKey || event.metaKey) && !event.altKey &&
-    (!shift || event.shiftKey);
+    (letter ? shift === event.shiftKey : !shift || event.shiftKey);
 }
 
 export const pictureMenu = {
@@ -34,8 +36,15 @@ export const pictureMenu = {
   holdMs: 500,
   holdSlop: 8,
 
-  init(module, { menu: items, menuKeys }) {
+  // The numbers of the core's Paper, SheetStyle and SheetVersion in the save dialog.
+  figureAlone: 2,
+
+  init(module, { menu: items, menuKeys }, sheet) {
     this.module = module;
+    // The save dialog's choices, as the desktop's start, kept while the page is open.
+    this.choices = { paper: sheet.paper, radiusMm: sheet.radiusMm, style: sheet.style,
+      sheet: sheet.sheet, caption: true, format: 'png' };
+    this.radiusRange = [sheet.leastRadiusMm, sheet.mostRadiusMm];
     this.canvas = document.getElementById('picture');
     this.menu = document.getElementById('picture-menu');
     this.items = {};
@@ -157,25 +166,36 @@ export const pictureMenu = {
         .split('\n');
     return { caption, stem };
   },
+  // The picture printed: the crop of the lesson's drawing, with its caption.
   svg(caption) {
     return callCore(this.module, 'korvanto_worksheet_svg', 'string', ['number', 'string'],
       [caption ? 1 : 0, language.code]);
   },
-  png(caption) {
-    callCore(this.module, 'korvanto_worksheet_pixels', null, ['number', 'string'],
-      [caption ? 1 : 0, language.code]);
+  // The worksheet of the lesson where it stands with `choices`; the sheet's SVG and PNG then come
+  // from it.
+  worksheet({ paper, radiusMm, style, sheet, caption }) {
+    const [fits, largest, stem, title, message] = callCore(this.module, 'korvanto_worksheet',
+      'string', ['number', 'number', 'number', 'number', 'number', 'string'],
+      [paper, radiusMm, style, sheet, caption ? 1 : 0, language.code]).split('\n');
+    return { fits: fits === '1', largestRadiusMm: Number(largest), stem, caption: title, message };
+  },
+  sheetSvg() {
+    return callCore(this.module, 'korvanto_worksheet_sheet_svg', 'string', [], []);
+  },
+  sheetPng() {
+    callCore(this.module, 'korvanto_worksheet_sheet_pixels', null, [], []);
     const pixels = this.module.worksheetPixels;
+    this.module.worksheetPixels = null;
     const canvas = this.element('canvas', { width: pixels.width, height: pixels.height });
     canvas.getContext('2d').putImageData(pixels, 0, 0);
     return new Promise((resolve) => canvas.toBlob(resolve, 'image/png'))
       .then((blob) => blob.arrayBuffer())
-      .then((bytes) => new Blob([this.at288Dpi(new Uint8Array(bytes))], { type: 'image/png' }));
+      .then((bytes) => new Blob([this.atDpi(new Uint8Array(bytes), 300)], { type: 'image/png' }));
   },
 
-  // A pHYs chunk after the header: placed in a document, the picture takes the size it has on a
-  // 96 dpi screen, not three times that.
-  at288Dpi(png) {
-    const perMetre = 3 * 3780;
+  // A pHYs chunk after the header: placed in a document, the sheet takes its true size.
+  atDpi(png, dotsPerInch) {
+    const perMetre = Math.round(dotsPerInch / 0.0254);
     const chunk = new Uint8Array(21);
     const view = new DataView(chunk.buffer);
     view.setUint32(0, 9);
@@ -215,26 +235,115 @@ export const pictureMenu = {
     }
   },
 
+  // The worksheet's figure alone, with the save dialog's last choices: PNG, and SVG where the
+  // browser's clipboard takes it.
+  async copyFigure() {
+    try {
+      if (!navigator.clipboard || typeof ClipboardItem !== 'function') {
+        throw new Error('no asynchronous clipboard');
+      }
+      this.worksheet({ ...this.choices, paper: this.figureAlone });
+      const items = { 'image/png': this.sheetPng() };
+      if (typeof ClipboardItem.supports === 'function' && ClipboardItem.supports('image/svg+xml')) {
+        items['image/svg+xml'] = new Blob([this.sheetSvg()], { type: 'image/svg+xml' });
+      }
+      await navigator.clipboard.write([new ClipboardItem(items)]);
+      this.notice(language.text('PageFigureCopied'));
+    } catch (error) {
+      this.notice(language.text('PageCopyUnsupported'));
+    }
+  },
+
+  // The page's own address, opening the lesson where it stands.
+  link() {
+    const state = callCore(this.module, 'korvanto_state_text', 'string', [], []);
+    return `${location.href.split('#')[0]}${state ? `#${state}` : ''}`;
+  },
+  async copyLink() {
+    const link = this.link();
+    try {
+      if (!navigator.clipboard || typeof navigator.clipboard.writeText !== 'function') {
+        throw new Error('no asynchronous clipboard');
+      }
+      await navigator.clipboard.writeText(link);
+      this.notice(language.text('PageLinkCopied'));
+    } catch (error) {
+      // Shown as text, for the teacher to copy by hand.
+      this.notice(language.text('PageLinkUnsupported').replace('%1', link));
+    }
+  },
+
+  // The save dialog: the desktop's choices (paper, radius, style, sheet, caption) and the kind
+  // of file, kept for the next time.
   save() {
-    const { caption, stem } = this.title();
+    const c = this.choices;
+    const { caption } = this.title();
     const body = this.element('form', { className: 'choices' });
-    const choice = (type, name, value, text) => {
-      const label = this.element('label');
-      label.append(this.element('input', { type, name, value, checked: value !== 'svg' }),
-        ` ${text}`);
-      return label;
+    const label = (text, field) => {
+      const line = this.element('label');
+      line.append(field, ` ${text}`);
+      return line;
     };
-    body.append(choice('radio', 'format', 'png', language.text('PageSavePng')),
-      choice('radio', 'format', 'svg', language.text('PageSaveSvg')),
-      choice('checkbox', 'caption', 'on', language.text('CaptionChoiceBox').replace('%1', caption)));
-    this.dialog(language.text('SaveTitle'), body, language.text('PageSaveButton'), async () => {
-      const format = body.elements.format.value;
-      const withCaption = body.elements.caption.checked;
-      const blob = format === 'svg'
-        ? new Blob([this.svg(withCaption)], { type: 'image/svg+xml' })
-        : await this.png(withCaption);
-      this.download(blob, `${stem}.${format}`);
+    const radio = (name, value, text, checked) => label(text,
+      this.element('input', { type: 'radio', name, value, checked }));
+    const select = (name, text, options, chosen) => {
+      const field = this.element('select', { name });
+      for (const [value, id] of options) {
+        field.appendChild(this.element('option', { value: String(value),
+          textContent: language.text(id), selected: value === chosen }));
+      }
+      const line = this.element('label');
+      line.append(`${language.text(text)} `, field);
+      return line;
+    };
+    const [least, most] = this.radiusRange;
+    const radius = this.element('input', { type: 'number', name: 'radius', min: least / 10,
+      max: most / 10, step: 0.1, value: c.radiusMm / 10 });
+    const radiusLine = this.element('label');
+    radiusLine.append(`${language.text('SheetRadiusLabel')} `, radius, ' cm');
+    body.append(
+      radio('format', 'png', language.text('PageSavePng'), c.format === 'png'),
+      radio('format', 'svg', language.text('PageSaveSvg'), c.format === 'svg'),
+      select('paper', 'SheetPaperLabel', [[1, 'SheetPaperA4Landscape'],
+        [0, 'SheetPaperA4Portrait'], [2, 'SheetPaperFigure']], c.paper),
+      radiusLine,
+      select('style', 'SheetStyleLabel', [[0, 'SheetStyleColour'],
+        [1, 'SheetStyleBlackAndWhite']], c.style),
+      select('sheet', 'SheetVersionLabel', [[2, 'SheetAsOnScreen'], [0, 'SheetQuestion'],
+        [1, 'SheetAnswer']], c.sheet),
+      label(language.text('SheetCaptionBox').replace('%1', caption),
+        this.element('input', { type: 'checkbox', name: 'caption', checked: c.caption })));
+    this.dialog(language.text('SaveTitle'), body, language.text('PageSaveButton'), () => {
+      const f = body.elements;
+      // A radius typed out of its range, or none, is the nearest the sheet takes.
+      const typed = Math.round(Number(f.radius.value) * 10);
+      this.choices = { format: f.format.value === 'svg' ? 'svg' : 'png',
+        paper: Number(f.paper.value), style: Number(f.style.value), sheet: Number(f.sheet.value),
+        radiusMm: Number.isFinite(typed) && f.radius.value !== ''
+          ? Math.min(most, Math.max(least, typed)) : c.radiusMm,
+        caption: f.caption.checked };
+      return this.saveSheet();
     });
+  },
+
+  // Writes the sheet of the choices; one too large for its paper is offered at the largest
+  // radius that fits, or the dialog comes back.
+  async saveSheet() {
+    const sheet = this.worksheet(this.choices);
+    if (!sheet.fits) {
+      const body = this.element('p', { textContent: sheet.message });
+      const smaller = language.text('SheetSaveAtRadius')
+        .replace('%1', String(sheet.largestRadiusMm / 10));
+      this.dialog(language.text('SaveTitle'), body, smaller, () => {
+        this.choices = { ...this.choices, radiusMm: sheet.largestRadiusMm };
+        return this.saveSheet();
+      }, { cancelText: language.text('SheetGoBack'), cancel: () => this.save() });
+      return;
+    }
+    const { format } = this.choices;
+    const blob = format === 'svg' ? new Blob([this.sheetSvg()], { type: 'image/svg+xml' })
+      : await this.sheetPng();
+    this.download(blob, `${sheet.stem}.${format}`);
   },
 
   download(blob, name) {
@@ -294,7 +403,7 @@ export const pictureMenu = {
   },
 
   // --- dialogs and messages ---
-  dialog(title, body, action, run) {
+  dialog(title, body, action, run, { cancelText = null, cancel: onCancel = null } = {}) {
     this.closeDialog();
     const box = this.element('div', { id: 'picture-dialog', role: 'dialog' });
     box.setAttribute('aria-label', title);
@@ -305,9 +414,12 @@ export const pictureMenu = {
       buttons.appendChild(go);
     }
     const cancel = this.element('button',
-      { type: 'button', textContent: language.text(action ? 'PageCancel' : 'AboutClose'),
+      { type: 'button', textContent: cancelText || language.text(action ? 'PageCancel' : 'AboutClose'),
         className: 'cancel' });
-    cancel.addEventListener('click', () => this.closeDialog());
+    cancel.addEventListener('click', () => {
+      this.closeDialog();
+      if (onCancel) onCancel();
+    });
     buttons.appendChild(cancel);
     box.append(this.element('h1', { textContent: title }), body, buttons);
     document.body.appendChild(box);

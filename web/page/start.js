@@ -14,6 +14,14 @@ import { pictureMenu } from './picture.js';
 import { captionMeasure } from './measure.js';
 import { callCore } from './core.js';
 
+// The lesson the page's address names after its '#', read once at start. Cut to one character
+// more than the core reads (it says then that the text is too long) and to plain ASCII before it
+// reaches the module: a fragment of any length never does.
+function lessonInAddress(longest) {
+  const hash = typeof location.hash === 'string' ? location.hash.replace(/^#/, '') : '';
+  return hash.slice(0, longest + 1).replace(/[^\x20-\x7e]/g, '?');
+}
+
 function start() {
   if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function' ||
       typeof createKorvanto !== 'function') {
@@ -70,7 +78,11 @@ function start() {
     zoom.init(module, protocol.form.zoom);
     language.start(module);
     presentation.init(module);
-    pictureMenu.init(module, protocol.form);
+    pictureMenu.init(module, protocol.form, protocol.worksheet);
+    // A lesson that cannot be read leaves the initial screen, and a notice saying why, as text.
+    const refused = callCore(module, 'korvanto_read_state', 'string', ['string', 'string'],
+      [lessonInAddress(protocol.lessonStateLongest), language.code]);
+    if (refused) pictureMenu.notice(refused);
     events.busy = false;
     events.run(() => module.ccall('korvanto_start', null, [], [], { async: true }))
       .then(() => {

@@ -38,12 +38,6 @@ int Chosen(const QComboBox* box) {
 
 }  // namespace
 
-WorksheetOptions FirstSheetChoices() {
-    WorksheetOptions o;
-    o.paper = Paper::A4Landscape;
-    return o;
-}
-
 SheetChoices::SheetChoices(const WorksheetOptions& chosen, const std::string& caption,
                            Language language, Arrangement arrangement, QWidget* parent)
     : QWidget(parent), language_(language) {

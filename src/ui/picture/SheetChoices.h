@@ -17,10 +17,6 @@ namespace korvanto {
 
 class CaptionChoice;
 
-// Where the dialogs and the command line start: A4 landscape, which holds every shape's roll at
-// the default radius.
-WorksheetOptions FirstSheetChoices();
-
 // What a worksheet is to be, chosen in the save and print dialogs: the paper, the radius in
 // centimetres, colour or black and white, the sheet, and its caption line.
 class SheetChoices final : public QWidget {

@@ -17,7 +17,6 @@
 
 #include "lesson/LessonStateText.h"
 #include "ui/picture/SaveFailure.h"
-#include "ui/picture/SheetChoices.h"
 #include "ui/process/ProgramInfo.h"
 #include "worksheet/LessonStateMessage.h"
 

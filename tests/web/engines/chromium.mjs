@@ -13,7 +13,7 @@ export async function launch({ args = [] } = {}) {
   return {
     version: browser.version(),
     async open(url, { viewport, deviceScaleFactor = 1, hasTouch = false, initScript = null,
-      locale = 'ja-JP', trouble }) {
+      locale = 'ja-JP', fragment = '', trouble }) {
       // The context's locale is the browser's languages as the page reads them.
       const context = await browser.newContext({ viewport, hasTouch, deviceScaleFactor, locale });
       const page = await context.newPage();
@@ -22,12 +22,13 @@ export async function launch({ args = [] } = {}) {
       });
       page.on('pageerror', (e) => trouble(`exception: ${e.message}`));
       await page.route('**/*', (route) => {
-        if (route.request().url() === url) return route.continue();
+        if (route.request().url().split('#')[0] === url) return route.continue();
         trouble(`request: ${route.request().url()}`);
         return route.abort();
       });
       if (initScript) await page.addInitScript(initScript);
-      await page.goto(url);
+      // The page's address with `fragment` after it ('#...'), which is no request of its own.
+      await page.goto(url + fragment);
       let cdp = null;
       return {
         evaluate: (source) => page.evaluate(source),

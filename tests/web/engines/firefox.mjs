@@ -31,7 +31,7 @@ export async function launch({ prefs = {} } = {}) {
   return {
     version: await first.version(),
     async open(url, { viewport, deviceScaleFactor = 1, hasTouch = false, initScript = null,
-      locale = 'ja-JP', trouble }) {
+      locale = 'ja-JP', fragment = '', trouble }) {
       const context = await (await browserFor(locale)).createBrowserContext();
       const page = await context.newPage();
       page.on('console', (m) => {
@@ -40,11 +40,11 @@ export async function launch({ prefs = {} } = {}) {
       page.on('pageerror', (e) => trouble(`exception: ${e.message}`));
       // The wasm and the icon are data: URLs inside the page; nothing else may be fetched.
       page.on('request', (r) => {
-        if (r.url() !== url && !r.url().startsWith('data:')) trouble(`request: ${r.url()}`);
+        if (r.url().split('#')[0] !== url && !r.url().startsWith('data:')) trouble(`request: ${r.url()}`);
       });
       await page.setViewport({ ...viewport, deviceScaleFactor, hasTouch });
       if (initScript) await page.evaluateOnNewDocument(initScript);
-      await page.goto(url);
+      await page.goto(url + fragment);
       const touches = { start: 'touchStart', move: 'touchMove' };
       return {
         evaluate: (source) => page.evaluate(source),

@@ -115,7 +115,7 @@ export async function launch() {
   let version = '';
   return {
     get version() { return version; },
-    async open(url, { viewport, initScript = null, locale = 'ja-JP', trouble }) {
+    async open(url, { viewport, initScript = null, locale = 'ja-JP', fragment = '', trouble }) {
       // A browser that does not come up on a busy machine is asked for again, twice at most.
       const newSession = () => call('POST', '/session', { capabilities: {
         alwaysMatch: {
@@ -168,7 +168,7 @@ export async function launch() {
         y: Math.round(y), duration: 0 });
 
       await resize(viewport.width, viewport.height);
-      await call('POST', s('/url'), { url: copyUrl });
+      await call('POST', s('/url'), { url: copyUrl + fragment });
       return {
         evaluate,
         async click(selector) {
