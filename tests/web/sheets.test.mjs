@@ -251,3 +251,16 @@ test('without the asynchronous clipboard, copying the figure says why it cannot'
     await page.waitFor(
       () => /コピーできません/.test(document.getElementById('picture-notice')?.textContent));
   });
+
+test('in every engine the page\'s worksheet is the desktop\'s, byte for byte', {}, async (t) => {
+  const page = await openPage(t, { fragment: '#shape=120&step=250&trails=B,dotted' });
+  await idle(page);
+  const svg = await page.evaluate(() => {
+    const menu = window.korvanto.pictureMenu;
+    const sheet = menu.worksheet({ paper: 0, radiusMm: 25, style: 1, sheet: 2, caption: true });
+    return sheet.fits ? menu.sheetSvg() : sheet.message;
+  });
+  assert.equal(svg, desktopSheet(t, 'svg', ['--shape', '120', '--step', '250', '--trails',
+    'B,dotted', '--paper', 'a4-portrait', '--radius-cm', '2.5', '--style', 'bw', '--language',
+    'ja']).toString());
+});
