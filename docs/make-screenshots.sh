@@ -47,7 +47,7 @@ sleep 8
 shot "$docs/screenshot.png"
 
 # The picture's menu, over the window (the menu is a window of its own).
-at 560 170 3
+at 440 140 3
 sleep 0.5
 geometry=$(xdotool getwindowgeometry --shell "$window")
 eval "$geometry"
@@ -55,16 +55,10 @@ import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" "$docs/context-menu.png
 xdotool key Escape
 sleep 0.3
 
-# A saved worksheet: 画像を保存… with its caption, named as the dialog proposes.
-xdotool key --window "$window" ctrl+s
-sleep 1
-xdotool key ctrl+a
-xdotool type --delay 20 "$work/worksheet.png"
-xdotool key Return
-for _ in $(seq 50); do
-    [ -s "$work/worksheet.png" ] && break
-    sleep 0.1
-done
+# A worksheet of the same lesson, the figure alone, as the command line writes it (the window's
+# save dialog writes the very same file).
+"$program" --worksheet "$work/worksheet.png" --shape 60 --step 360 --trails O,A,B,dotted \
+    --paper figure --language ja
 convert "$work/worksheet.png" -resize 50% "$docs/worksheet.png"
 
 # The page, and the page zoomed to 150 % on a projector's 1920 × 1080.

@@ -21,7 +21,7 @@ async function decideAndRoll(page) {
   await page.click('#Option1_2');
   await page.click('#Command1');
   for (const i of [0, 1, 2, 3]) await page.click(`#Check1_${i} input`);
-  await page.evaluate(() => events.push({ kind: 'StepBarTo', a: 300 }));  // the step bar to 300
+  await page.evaluate(() => window.korvanto.page.events.push({ kind: 'StepBarTo', a: 300 }));
   await page.waitForFunction(() => window.korvanto.idle());
 }
 
