@@ -4,6 +4,7 @@
 #include "ui/process/CommandLine.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -340,9 +341,11 @@ CommandLineRequest ReadCommandLine(int argc, const char* const* argv, std::ostre
         WorksheetJob job;
         job.path = std::string(*worksheet);
         job.options = options;
-        if (job.path.empty() ||
-            !PictureExport::FormatOfName(QFile::decodeName(job.path.c_str()), job.format)) {
-            return refuse(TextId::CommandLineBadFileType, {Shown(job.path)});
+        const QString path = QFile::decodeName(job.path.c_str());
+        if (job.path.empty() || !PictureExport::FormatOfName(path, job.format)) {
+            // The name without its folders: its end says what it is.
+            return refuse(TextId::CommandLineBadFileType,
+                          {Shown(QFileInfo(path).fileName().toStdString())});
         }
         result.worksheet = std::move(job);
     }
