@@ -336,10 +336,17 @@ void Storm::UseTheMenu(int index, int depth, QMenu* menu) {
     }
     // The storm runs under the C locale, where the window speaks Japanese; the language entry
     // is a submenu, without a shortcut.
-    const QStringList expected{
-        "画像をコピー Ctrl+C", "画像を保存… Ctrl+S", "印刷… Ctrl+P", "全画面表示 F11",
-        "拡大 Ctrl+=",         "縮小 Ctrl+-",        "100% Ctrl+0",  "このプログラムについて F1",
-        "言語 / Language "};
+    const QStringList expected{"画像をコピー Ctrl+C",
+                               "画像を保存… Ctrl+S",
+                               "印刷… Ctrl+P",
+                               "全画面表示 F11",
+                               "拡大 Ctrl+=",
+                               "縮小 Ctrl+-",
+                               "100% Ctrl+0",
+                               "解説 F2",
+                               "ステップへ移動… Ctrl+G",
+                               "このプログラムについて F1",
+                               "言語 / Language "};
     if (entries != expected) {
         frameBroken_ = "the picture's menu offers " + entries.join(", ").toStdString();
         return;

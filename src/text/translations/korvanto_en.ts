@@ -413,6 +413,66 @@ No file was made.</translation>
         <source>≈</source>
         <translation>≈</translation>
     </message>
+    <message id="MenuExplanation">
+        <source>Explanation</source>
+        <translation>Explanation</translation>
+    </message>
+    <message id="MenuGoToStep">
+        <source>Go to step…</source>
+        <translation>Go to step…</translation>
+    </message>
+    <message id="ExplainTitle">
+        <source>Explanation</source>
+        <translation>Explanation</translation>
+    </message>
+    <message id="ExplainWholeWorking">
+        <source>Show the whole working</source>
+        <translation>Show the whole working</translation>
+    </message>
+    <message id="ExplainNotDecided">
+        <source>Decide the shape: the mathematics of its roll appears here.</source>
+        <translation>Decide the shape: the mathematics of its roll appears here.</translation>
+    </message>
+    <message id="GuideCentre">
+        <source>centre %1</source>
+        <translation>centre %1</translation>
+    </message>
+    <message id="GuideRadius">
+        <source>radius %1</source>
+        <translation>radius %1</translation>
+    </message>
+    <message id="GuideLine">
+        <source>O moves along a straight line</source>
+        <translation>O moves along a straight line</translation>
+    </message>
+    <message id="GoToStepTitle">
+        <source>Go to step</source>
+        <translation>Go to step</translation>
+    </message>
+    <message id="GoToStepPrompt">
+        <source>Step (0 to 360):</source>
+        <translation>Step (0 to 360):</translation>
+    </message>
+    <message id="GoToStepGo">
+        <source>Go</source>
+        <translation>Go</translation>
+    </message>
+    <message id="GoToStepCancel">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="GoToStepNotANumber">
+        <source>Enter a whole number from 0 to 360.</source>
+        <translation>Enter a whole number from 0 to 360.</translation>
+    </message>
+    <message id="GoToStepOutOfRange">
+        <source>The step goes from 0 to 360.</source>
+        <translation>The step goes from 0 to 360.</translation>
+    </message>
+    <message id="GoToStepNotDecided">
+        <source>Decide the shape first: then the roll can go to a step.</source>
+        <translation>Decide the shape first: then the roll can go to a step.</translation>
+    </message>
     <message id="StateTooLong">
         <source>The lesson's description is too long: at most %1 characters.</source>
         <translation>The lesson's description is too long: at most %1 characters.</translation>

@@ -413,6 +413,66 @@ No file was made.</source>
         <source>≈</source>
         <translation>≒</translation>
     </message>
+    <message id="MenuExplanation">
+        <source>Explanation</source>
+        <translation>解説</translation>
+    </message>
+    <message id="MenuGoToStep">
+        <source>Go to step…</source>
+        <translation>ステップへ移動…</translation>
+    </message>
+    <message id="ExplainTitle">
+        <source>Explanation</source>
+        <translation>解説</translation>
+    </message>
+    <message id="ExplainWholeWorking">
+        <source>Show the whole working</source>
+        <translation>式をすべて表示</translation>
+    </message>
+    <message id="ExplainNotDecided">
+        <source>Decide the shape: the mathematics of its roll appears here.</source>
+        <translation>扇形を決定すると、転がり方の解説がここに出ます。</translation>
+    </message>
+    <message id="GuideCentre">
+        <source>centre %1</source>
+        <translation>中心%1</translation>
+    </message>
+    <message id="GuideRadius">
+        <source>radius %1</source>
+        <translation>半径%1</translation>
+    </message>
+    <message id="GuideLine">
+        <source>O moves along a straight line</source>
+        <translation>点Oは直線上を動く</translation>
+    </message>
+    <message id="GoToStepTitle">
+        <source>Go to step</source>
+        <translation>ステップへ移動</translation>
+    </message>
+    <message id="GoToStepPrompt">
+        <source>Step (0 to 360):</source>
+        <translation>ステップ（0〜360）：</translation>
+    </message>
+    <message id="GoToStepGo">
+        <source>Go</source>
+        <translation>移動</translation>
+    </message>
+    <message id="GoToStepCancel">
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message id="GoToStepNotANumber">
+        <source>Enter a whole number from 0 to 360.</source>
+        <translation>0から360までの整数を入力してください。</translation>
+    </message>
+    <message id="GoToStepOutOfRange">
+        <source>The step goes from 0 to 360.</source>
+        <translation>ステップは0から360までです。</translation>
+    </message>
+    <message id="GoToStepNotDecided">
+        <source>Decide the shape first: then the roll can go to a step.</source>
+        <translation>扇形を決定してから、ステップへ移動できます。</translation>
+    </message>
     <message id="StateTooLong">
         <source>The lesson's description is too long: at most %1 characters.</source>
         <translation>指定が長すぎます（%1 文字まで）。</translation>
