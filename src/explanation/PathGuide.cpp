@@ -60,6 +60,9 @@ std::optional<PathGuide> GuideOfO(const FigureState& decided, int step, Language
     const double at = (guide.fromDegrees - turned) * kDegree;
     guide.now = Point{guide.centre.x + guide.radius * std::cos(at),
                       guide.centre.y + guide.radius * std::sin(at)};
+    // About A the sector lies clockwise of AO (B is ahead in the roll), about B counter-clockwise
+    // of BO (A is behind).
+    guide.clearSide = now == RollPhase::AboutA ? 1 : -1;
     guide.centreLabel = FillIn(Text(language, TextId::GuideCentre), {NameOf(piece.centre)});
     guide.radiusLabel = FillIn(Text(language, TextId::GuideRadius), {FormatNumber(piece.radius)});
     return guide;

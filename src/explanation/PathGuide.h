@@ -26,6 +26,9 @@ struct PathGuide {
     double fromDegrees = 0.0;
     double toDegrees = 0.0;
     Point now;
+    // The side of the radius the sector does not lie on, where its label reads clear of the
+    // figure: +1 counter-clockwise from the radius, -1 clockwise.
+    int clearSide = 1;
     // Line: O's segment.
     Point from;
     Point to;

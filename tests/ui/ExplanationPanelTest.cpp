@@ -232,10 +232,10 @@ TEST_F(ExplanationPanelTest, TheWholeWorkingAtOnceAndThePanelInTheWindowsLanguag
     EXPECT_TRUE(Panel()->text().contains("Total: π + 2π/3 + π = 8π/3 ≈ 8.378"));
     EXPECT_EQ(Panel()->wholeWorking()->text(), "Show the whole working");
     // Read by screen readers as it is shown.
-    QAccessibleInterface* readout = QAccessible::queryAccessibleInterface(Panel()->readout());
-    ASSERT_NE(readout, nullptr);
-    EXPECT_TRUE(readout->text(QAccessible::Name).contains("Step 0 / 360") ||
-                readout->text(QAccessible::Value).contains("Step 0 / 360"));
+    ASSERT_FALSE(Panel()->readoutLines().empty());
+    QAccessibleInterface* step = QAccessible::queryAccessibleInterface(Panel()->readoutLines()[0]);
+    ASSERT_NE(step, nullptr);
+    EXPECT_EQ(step->text(QAccessible::Name), "Step 0 / 360");
 }
 
 TEST_F(ExplanationPanelTest, GoingToStep300IsADragOfTheBarTo300) {

@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "support/WindowFixture.h"
+#include "support/XClient.h"
 
 namespace korvanto {
 namespace {
@@ -164,6 +165,12 @@ TEST_F(XcbZoomTest, UnderTheWindowManagerThePanelWidensTheWindowOrShrinksTheZoom
         const QImage picture = form->surface().visiblePicture().copy();
         QTest::keyClick(form.get(), Qt::Key_F2);
         if (!maximised) {
+            ExpectSize(QSize(829 + 320, 412), "with the panel open");
+            // As openbox answers the growth: a few pixels short first, then the size asked for.
+            testing::XClient x;
+            x.Resize(static_cast<std::uint32_t>(form->winId()), QSize(829 + 316, 412));
+            ExpectSize(QSize(829 + 316, 412), "as the window manager has it on its way");
+            x.Resize(static_cast<std::uint32_t>(form->winId()), QSize(829 + 320, 412));
             ExpectSize(QSize(829 + 320, 412), "with the panel open");
         }
         QTest::qWait(200);

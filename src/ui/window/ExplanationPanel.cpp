@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QRegion>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextDocument>
@@ -96,9 +97,11 @@ ExplanationPanel::ExplanationPanel(QWidget* parent, QStyle* style, Language lang
 
     title_ = new QLabel(this);
     title_->setObjectName(QStringLiteral("ExplanationTitle"));
-    readout_ = TextLabel(this);
+    readout_ = new QWidget(this);
     readout_->setObjectName(QStringLiteral("ExplanationReadout"));
-    readout_->setTextFormat(Qt::PlainText);
+    auto* lines = new QVBoxLayout(readout_);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(0);
     whole_ = new QCheckBox(this);
     whole_->setObjectName(QStringLiteral("ExplanationWholeWorking"));
     whole_->setStyle(style);
@@ -126,6 +129,8 @@ ExplanationPanel::ExplanationPanel(QWidget* parent, QStyle* style, Language lang
     layout->addWidget(readout_);
     layout->addWidget(whole_);
     layout->addWidget(scroll_, 1);
+    // Takes the room the working leaves before a shape is decided.
+    layout->addStretch(0);
     setLanguage(language);
     setZoom(1.0);
 }
@@ -155,6 +160,9 @@ void ExplanationPanel::ApplyFonts() {
     title_->setFont(title);
     const QFont text = TextFont(language_, kTextPoints * zoom_);
     readout_->setFont(text);
+    for (QLabel* line : readoutLines_) {
+        line->setFont(text);
+    }
     whole_->setFont(text);
     working_->setFont(text);
 }
@@ -162,9 +170,30 @@ void ExplanationPanel::ApplyFonts() {
 void ExplanationPanel::Show(const PanelContent& content, PanelContent::Changes changes, bool now) {
     if (changes.readout) {
         readoutText_ = PlainText(content.readout());
-        readout_->setText(readoutText_);
-        if (now) {
-            readout_->repaint();
+        const std::vector<ExplanationLine>& lines = content.readout();
+        while (readoutLines_.size() < lines.size()) {
+            // Plain labels, their text their accessible name: a selectable label lays out a
+            // whole document for every frame.
+            auto* line = new QLabel(readout_);
+            line->setWordWrap(true);
+            line->setTextFormat(Qt::PlainText);
+            line->setFont(working_->font());
+            readout_->layout()->addWidget(line);
+            readoutLines_.push_back(line);
+        }
+        QRegion changed;
+        for (std::size_t i = 0; i < readoutLines_.size(); ++i) {
+            QLabel* line = readoutLines_[i];
+            const bool shown = i < lines.size();
+            const QString text = shown ? QString::fromStdString(lines[i].text) : QString();
+            if (line->text() != text) {
+                line->setText(text);
+                changed += line->geometry();
+            }
+            line->setVisible(shown);
+        }
+        if (now && !changed.isEmpty()) {
+            readout_->repaint(changed);  // the changed lines, at once
         }
     }
     if (changes.working) {
@@ -172,7 +201,9 @@ void ExplanationPanel::Show(const PanelContent& content, PanelContent::Changes c
         workingText_ = PlainText(workingLines_);
         working_->setText(Html(workingLines_, zoom_));
         working_->setAccessibleName(workingText_);
+        // Nothing to work out before a shape is decided.
         scroll_->setVisible(!content.working().empty());
+        whole_->setVisible(!content.working().empty());
         if (now) {
             scroll_->viewport()->repaint();
         }

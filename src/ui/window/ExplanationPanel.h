@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QString>
 #include <functional>
+#include <vector>
 
 #include "form/PanelContent.h"
 #include "text/Catalogue.h"
@@ -46,7 +47,8 @@ class ExplanationPanel final : public QFrame {
     static constexpr double kTextPoints = 10.5;
 
     QCheckBox* wholeWorking() const { return whole_; }
-    QLabel* readout() const { return readout_; }
+    // Where the roll stands, a label a line: a frame lays out again only the lines it changed.
+    const std::vector<QLabel*>& readoutLines() const { return readoutLines_; }
     QLabel* working() const { return working_; }
     // Everything the panel says, as plain text.
     QString text() const;
@@ -58,7 +60,8 @@ class ExplanationPanel final : public QFrame {
     double zoom_ = 1.0;
     QLabel* title_;
     QCheckBox* whole_;
-    QLabel* readout_;
+    QWidget* readout_;
+    std::vector<QLabel*> readoutLines_;
     QScrollArea* scroll_;
     QLabel* working_;
     QString readoutText_;

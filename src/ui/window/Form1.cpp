@@ -44,7 +44,7 @@ namespace {
 constexpr double kLeastPictureRatio = 1.0;
 
 // A window manager may take a moment to give the window the width the panel asked for.
-constexpr int kPanelResizeWaitMs = 1000;
+constexpr int kPanelResizeWaitMs = 500;
 
 QString PortableKey(std::string_view key) {
     return QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
@@ -239,7 +239,7 @@ void Form1::paintEvent(QPaintEvent* event) {
             painter.drawImage(target, picture, QRectF(picture.rect()));
         }
     }
-    if (guide_.shown()) {
+    if (guide_.shown() && event->region().intersects(guide_.bounds())) {
         // Over the picture, never in it, and never beyond it.
         painter.setClipRegion(event->region() & QRegion(shown));
         guide_.Paint(painter);
@@ -273,10 +273,8 @@ void Form1::resizeEvent(QResizeEvent* event) {
 
 void Form1::FitPictureToClientArea() {
     if (keepPicture_) {
-        if (size() == keepPictureAt_) {
-            keepPicture_ = false;
-            keepPictureTimer_.stop();
-        }
+        // The size asked for, or one a window manager gives on its way there (openbox answers
+        // a growth with a size a few pixels short before the one asked for).
         ShowKeptPicture();
         return;
     }
@@ -494,6 +492,15 @@ void Form1::ForgetWhatTheControlsCover() {
     // over the parts of labels that lay beyond the old edge and never draws them again. Resizing
     // to the size the window already has changes nothing else.
     resize(size());
+}
+
+void Form1::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        // Maximised, full screen or back: a new size of the learner's, which resets.
+        keepPicture_ = false;
+        keepPictureTimer_.stop();
+    }
 }
 
 void Form1::showEvent(QShowEvent* event) {

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <cmath>
 #include <variant>
 
 #include "form/StepEntry.h"
@@ -16,6 +17,12 @@
 #include "ui/window/PresentationZoom.h"
 
 namespace korvanto {
+
+namespace {
+
+constexpr int kWidth = 300;
+
+}  // namespace
 
 GoToStepDialog::GoToStepDialog(QWidget* parent, Language language, double zoom, int current)
     : QDialog(parent), language_(language) {
@@ -41,6 +48,8 @@ GoToStepDialog::GoToStepDialog(QWidget* parent, Language language, double zoom, 
     buttons->addButton(QtText(language, TextId::GoToStepCancel), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &GoToStepDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // Wide enough for its title and the longer of its messages on one or two lines.
+    setMinimumWidth(static_cast<int>(std::lround(kWidth * zoom)));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(prompt);
     layout->addWidget(entry_);

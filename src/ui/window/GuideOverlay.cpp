@@ -3,11 +3,11 @@
 
 #include "ui/window/GuideOverlay.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "qtsurface/QtPixels.h"
 
@@ -17,30 +17,46 @@ namespace {
 
 const QColor kInk(40, 40, 40);
 const QColor kLabelBack(255, 255, 255, 200);
-
-QRectF LabelBox(const QString& text, const QFont& font, QPointF topLeft, double air) {
-    const QFontMetricsF metrics(font);
-    return QRectF(topLeft,
-                  QSizeF(metrics.horizontalAdvance(text) + 2 * air, metrics.height() + air));
-}
+// The figure's labels of the points stand within about 26 pixels under the ground line.
+constexpr double kCentreLabelDrop = 28.0;
 
 }  // namespace
+
+GuideOverlay::Label GuideOverlay::LabelOf(const std::string& text,
+                                          const std::optional<Label>& before) const {
+    const QString wanted = QString::fromStdString(text);
+    Label label;
+    if (before && before->text.text() == wanted) {
+        label.text = before->text;
+    } else {
+        label.text = QStaticText(wanted);
+        label.text.setTextFormat(Qt::PlainText);
+        label.text.prepare(QTransform(), font_);
+    }
+    const double air = 2.0 * scale_;
+    label.box = QRectF(QPointF(), label.text.size() + QSizeF(2 * air, air));
+    return label;
+}
 
 QRect GuideOverlay::Set(const std::optional<PathGuide>& guide, const ViewMapping& mapping,
                         double scale, const QFont& font) {
     const QRect before = bounds_;
+    if (!(font == font_) || scale != scale_) {
+        centreLabel_.reset();  // to be laid out again in the new font
+        radiusLabel_.reset();
+        lineLabel_.reset();
+    }
+    const std::optional<Label> centreBefore = std::exchange(centreLabel_, std::nullopt);
+    const std::optional<Label> radiusBefore = std::exchange(radiusLabel_, std::nullopt);
+    const std::optional<Label> lineBefore = std::exchange(lineLabel_, std::nullopt);
     guide_ = guide;
     scale_ = scale;
     font_ = font;
-    centreLabel_.reset();
-    radiusLabel_.reset();
-    lineLabel_.reset();
     bounds_ = QRect();
     if (!guide_) {
         return before;
     }
     const auto at = [&](Point world) { return ToQPointF(mapping.WorldToLogical(world)) * scale; };
-    const double air = 2.0 * scale;
     const double gap = 4.0 * scale;
     QRectF painted;
     if (guide_->kind == PathGuide::Kind::Arc) {
@@ -52,16 +68,20 @@ QRect GuideOverlay::Set(const std::optional<PathGuide>& guide, const ViewMapping
         circle_ = QRectF(centre_ - reach, centre_ + reach);
         // Only the quarter the phase goes round is drawn; its box is enough.
         painted = circle_;
-        // The centre's name just below it, in the ground; the radius's by the middle of the
-        // radius, on the side away from the arc's inside.
-        centreLabel_ = Label{QString::fromStdString(guide_->centreLabel),
-                             LabelBox(QString::fromStdString(guide_->centreLabel), font_,
-                                      centre_ + QPointF(gap, gap), air)};
-        const QPointF middle = (centre_ + now_) / 2.0;
-        Label radius{QString::fromStdString(guide_->radiusLabel), {}};
-        radius.box = LabelBox(radius.text, font_, middle, air);
-        radius.box.moveCenter(middle);
-        radiusLabel_ = radius;
+        centreLabel_ = LabelOf(guide_->centreLabel, centreBefore);
+        // Under the centre, in the ground, below where the figure writes the point's own name.
+        centreLabel_->box.moveCenter(
+            centre_ + QPointF(0, kCentreLabelDrop * scale + centreLabel_->box.height() / 2));
+        radiusLabel_ = LabelOf(guide_->radiusLabel, radiusBefore);
+        // Beside the middle of the radius, on the side away from the sector: the radius is one of
+        // its sides. On the screen, y down, counter-clockwise from (dx, dy) is (dy, -dx).
+        const QPointF along = now_ - centre_;
+        const double length = std::hypot(along.x(), along.y());
+        QPointF side = length > 0 ? QPointF(along.y(), -along.x()) / length : QPointF(0, 1);
+        side *= guide_->clearSide;
+        const QSizeF half = radiusLabel_->box.size() / 2;
+        const double away = std::abs(side.x()) * half.width() + std::abs(side.y()) * half.height();
+        radiusLabel_->box.moveCenter((centre_ + now_) / 2.0 + side * (away + gap));
         painted |= centreLabel_->box;
         painted |= radiusLabel_->box;
     } else {
@@ -69,10 +89,8 @@ QRect GuideOverlay::Set(const std::optional<PathGuide>& guide, const ViewMapping
         to_ = at(guide_->to);
         now_ = at(guide_->now);
         painted = QRectF(from_, to_).normalized();
-        Label line{QString::fromStdString(guide_->lineLabel), {}};
-        line.box = LabelBox(line.text, font_, from_, air);
-        line.box.moveBottomLeft(from_ - QPointF(0, gap));
-        lineLabel_ = line;
+        lineLabel_ = LabelOf(guide_->lineLabel, lineBefore);
+        lineLabel_->box.moveBottomLeft(from_ - QPointF(0, gap));
         painted |= lineLabel_->box;
     }
     const int pen = static_cast<int>(std::ceil(2 * scale)) + 2;
@@ -112,7 +130,9 @@ void GuideOverlay::Paint(QPainter& painter) const {
             painter.setBrush(kLabelBack);
             painter.drawRect(label->box);
             painter.setPen(kInk);
-            painter.drawText(label->box, Qt::AlignCenter, label->text);
+            const QSizeF size = label->text.size();
+            painter.drawStaticText(label->box.center() - QPointF(size.width(), size.height()) / 2,
+                                   label->text);
         }
     }
     painter.restore();

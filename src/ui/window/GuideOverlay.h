@@ -7,6 +7,7 @@
 #include <QPointF>
 #include <QRect>
 #include <QRectF>
+#include <QStaticText>
 #include <QString>
 #include <optional>
 
@@ -34,9 +35,12 @@ class GuideOverlay {
 
   private:
     struct Label {
-        QString text;
-        QRectF box;  // in the window's pixels, the text with a little air
+        QStaticText text;  // laid out once for as long as the text and the font stay
+        QRectF box;        // in the window's pixels, the text with a little air
     };
+    // The label's text laid out in the labels' font; the same text as last time is not laid
+    // out again, as a roll sets the guide at every frame.
+    Label LabelOf(const std::string& text, const std::optional<Label>& before) const;
 
     std::optional<PathGuide> guide_;
     double scale_ = 1.0;
