@@ -39,6 +39,9 @@ if [ "$action" = web ]; then
   exit 0
 fi
 
+# The locales the tests speak in: a decimal comma (the SVG's numbers) and Japanese (the manual
+# page and the command line).
+tools/make-locales.sh de_DE ja_JP
 # The browser tests' driver at the version the lock file pins; Debian's chromium is the browser.
 (cd tests/web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund)
 preset=${KORVANTO_PRESET:-default}

@@ -139,7 +139,7 @@ double Linear(int component) {
 
 }  // namespace
 
-std::span<const ControlSpec> FormControls() {
+std::span<const ControlSpec> ControlSpecs() {
     return Controls();
 }
 

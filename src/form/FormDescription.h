@@ -69,7 +69,7 @@ struct ControlSpec {
 };
 
 // Every control, in the order of FormControl.
-std::span<const ControlSpec> FormControls();
+std::span<const ControlSpec> ControlSpecs();
 const ControlSpec& SpecOf(FormControl control);
 // By the classic name ("Command1"), or none.
 const ControlSpec* SpecNamed(std::string_view name);

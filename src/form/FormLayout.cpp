@@ -24,7 +24,8 @@ FormBox ZoomedBox(const FormBox& box, double zoom) {
 double CaptionSurround(ControlKind kind, double zoom) {
     switch (kind) {
         case ControlKind::PushButton:
-            return 2 * kButtonCaptionInset * zoom;
+            // The border stays a whole pixel however small the zoom, and a pixel of air too.
+            return 2 * std::max(kButtonCaptionInset * zoom, 2.0);
         case ControlKind::OptionButton:
         case ControlKind::CheckBox:
             return (kIndicatorLeft + kIndicatorSize + kIndicatorGap) * zoom;
@@ -67,7 +68,7 @@ FormLayout LayOutForm(Language language, double zoom, const TextMeasure& measure
     layout.zoom = zoom;
     int right = 0;
     int bottom = 0;
-    for (const ControlSpec& spec : FormControls()) {
+    for (const ControlSpec& spec : ControlSpecs()) {
         PlacedControl& placed = layout.controls[static_cast<std::size_t>(spec.id)];
         placed.id = spec.id;
         placed.box = ZoomedBox(spec.box, zoom);

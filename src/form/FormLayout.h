@@ -38,7 +38,8 @@ struct FormLayout {
 };
 
 // What a caption keeps from the edges of its box: a push button's border and some air on each
-// side; an option button's or check box's indicator, with the gap after it, on the left.
+// side (at least two pixels, at the smallest zooms); an option button's or check box's indicator,
+// with the gap after it, on the left.
 inline constexpr double kButtonCaptionInset = 3.0;
 inline constexpr double kIndicatorLeft = 1.0;
 inline constexpr double kIndicatorSize = 13.0;

@@ -23,7 +23,10 @@ std::string StrokeAttributes(const SheetStroke& stroke) {
     if (!dashes.empty()) {
         out += " stroke-dasharray=\"";
         for (std::size_t i = 0; i < dashes.size(); ++i) {
-            out += (i == 0 ? "" : " ") + SvgNumber(dashes[i]);
+            if (i > 0) {
+                out += ' ';
+            }
+            out += SvgNumber(dashes[i]);
         }
         out += "\"";
     }

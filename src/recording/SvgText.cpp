@@ -72,7 +72,11 @@ SvgFace SvgFaceFor(const std::string& name) {
     if (name == "メイリオ") {
         return SvgFace{"メイリオ, " + gothic, 1.16};
     }
-    return SvgFace{"'" + SvgEscaped(name) + "', " + gothic, 1.16};
+    std::string family = "'";
+    family += SvgEscaped(name);
+    family += "', ";
+    family += gothic;
+    return SvgFace{family, 1.16};
 }
 
 }  // namespace korvanto

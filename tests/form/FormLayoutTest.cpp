@@ -96,7 +96,7 @@ TEST_P(FormZoomTest, EveryBoxAndFontScalesWithTheZoom) {
     for (const Language language : {kJapanese, kEnglish}) {
         const FormLayout one = LayOutForm(language, 1.0, EvenMeasure());
         const FormLayout zoomed = LayOutForm(language, zoom, EvenMeasure());
-        for (const ControlSpec& spec : FormControls()) {
+        for (const ControlSpec& spec : ControlSpecs()) {
             const PlacedControl& a = one[spec.id];
             const PlacedControl& b = zoomed[spec.id];
             EXPECT_EQ(b.box.left, Zoomed(spec.box.left, zoom)) << spec.name;
@@ -131,7 +131,7 @@ TEST(FormDescriptionTest, TabOrderAndNames) {
     EXPECT_EQ(order[1], FormControl::Command2);
     EXPECT_EQ(order[2], FormControl::HScroll1);
     EXPECT_EQ(order[15], FormControl::HScroll2);
-    for (const ControlSpec& spec : FormControls()) {
+    for (const ControlSpec& spec : ControlSpecs()) {
         ASSERT_NE(SpecNamed(spec.name), nullptr);
         EXPECT_EQ(SpecNamed(spec.name)->id, spec.id);
         EXPECT_EQ(&SpecOf(spec.id), &spec);

@@ -66,9 +66,13 @@ case "$mode" in
     unpacked=$1/unpacked
     rm -rf "$unpacked"
     dpkg-deb --extract "$(deb_in "$1" korvanto)" "$unpacked"
-    # PIE, stack protector, fortify, RELRO and BIND_NOW, which hardening=+all gives on Debian 12;
-    # its dpkg has no flag for control flow protection.
+    # PIE, stack protector, fortify, RELRO and BIND_NOW, which hardening=+all gives on Debian 12.
     hardening-check --nocfprotection "$unpacked/usr/bin/korvanto"
+    # And the control flow protection that debian/rules adds: Debian 12's C start files carry no
+    # note of it, so the program cannot claim it as hardening-check asks, but its functions
+    # begin with the landing pads the protection needs (a few come from the start files alone).
+    pads=$(objdump -d "$unpacked/usr/bin/korvanto" | grep -c endbr64)
+    [ "$pads" -gt 100 ] || fail "the program has $pads endbr64 landing pads: no -fcf-protection"
     # No build folder left in the program (the debug symbols are in their own package).
     if grep -q -F "$(cd "$1" && pwd)" "$unpacked/usr/bin/korvanto"; then
       fail "the program names the folder it was built in"

@@ -6,7 +6,8 @@
 # plus ENV (a ;-list of NAME=VALUE), and checks its exit status, its output and that it says any
 # error in exactly one line.
 #   cmake -DPROGRAM=... -DARGS=... -DENV=... -DSTATUS=... -DOUT=regex -DERR=regex
-#         -P CommandLineCase.cmake
+#         [-DSTDOUT=file] -P CommandLineCase.cmake
+# STDOUT sends the standard output to a file (/dev/full) instead, and OUT is not checked.
 
 foreach(name DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM LANGUAGE LC_ALL LC_MESSAGES)
   unset(ENV{${name}})
@@ -18,8 +19,14 @@ foreach(assignment IN LISTS ENV)
   set(ENV{${CMAKE_MATCH_1}} "${CMAKE_MATCH_2}")
 endforeach()
 
-execute_process(COMMAND ${PROGRAM} ${ARGS}
-  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status TIMEOUT 30)
+if(STDOUT)
+  execute_process(COMMAND ${PROGRAM} ${ARGS}
+    OUTPUT_FILE ${STDOUT} ERROR_VARIABLE err RESULT_VARIABLE status TIMEOUT 30)
+  set(out "")
+else()
+  execute_process(COMMAND ${PROGRAM} ${ARGS}
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status TIMEOUT 30)
+endif()
 
 set(problems "")
 if(NOT status STREQUAL STATUS)

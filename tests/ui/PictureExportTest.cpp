@@ -376,5 +376,23 @@ TEST_F(PictureExportTest, F1ShowsTheNameVersionLicenceAndAGuide) {
     Menu()->aboutDialog()->close();
 }
 
+// The guide names every key of the menu, in each language.
+TEST_F(PictureExportTest, TheAboutBoxListsEveryShortcutOfTheMenu) {
+    QStringList keys;
+    for (const QAction* action : Menu()->menu()->actions()) {
+        if (!action->shortcut().isEmpty()) {
+            keys << action->shortcut().toString(QKeySequence::PortableText);
+        }
+    }
+    ASSERT_TRUE(keys.contains(QStringLiteral("Ctrl+="))) << keys.join(" ").toStdString();
+    for (int i = 0; i < Language::Count(); ++i) {
+        const QString text = AboutDialog::Text(Language::At(i));
+        for (const QString& key : keys) {
+            EXPECT_TRUE(text.contains(key))
+                << key.toStdString() << " in " << Language::At(i).code();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace korvanto

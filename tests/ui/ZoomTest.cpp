@@ -6,9 +6,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QSettings>
 #include <QStyleOptionButton>
-#include <QTemporaryDir>
 #include <map>
 
 #include "support/WindowFixture.h"
@@ -163,7 +161,7 @@ TEST_F(ZoomTest, TheDraggedPointFollowsThePointerAtAZoom) {
     EXPECT_NEAR(state().figure.a.y, 2 * std::sin(0.7854), 0.05);
 }
 
-TEST(ZoomSteps, StepsAndLimitsAndWhatIsKept) {
+TEST(ZoomSteps, StepsAndLimits) {
     EXPECT_EQ(zoom::Larger(1.0), 1.25);
     EXPECT_EQ(zoom::Larger(1.1), 1.25);
     EXPECT_EQ(zoom::Larger(3.0), 3.0);
@@ -173,18 +171,6 @@ TEST(ZoomSteps, StepsAndLimitsAndWhatIsKept) {
     EXPECT_EQ(zoom::Clamped(9.0), 3.0);
     EXPECT_EQ(zoom::Clamped(0.1), 0.75);
     EXPECT_EQ(zoom::Clamped(std::nan("")), 1.0);
-
-    QTemporaryDir folder;
-    QSettings settings(folder.filePath("korvanto.conf"), QSettings::IniFormat);
-    EXPECT_EQ(zoom::Stored(settings), 1.0) << "nothing kept yet";
-    zoom::Store(settings, 1.5);
-    settings.sync();
-    QSettings again(folder.filePath("korvanto.conf"), QSettings::IniFormat);
-    EXPECT_EQ(zoom::Stored(again), 1.5);
-    again.setValue("presentation/zoom", "big");
-    EXPECT_EQ(zoom::Stored(again), 1.0);
-    again.setValue("presentation/zoom", 12);
-    EXPECT_EQ(zoom::Stored(again), 3.0);
 }
 
 }  // namespace

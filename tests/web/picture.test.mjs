@@ -34,7 +34,7 @@ async function sixtyDegreesAtStep300(page) {
   await click(page, '#Option1_3');
   await click(page, '#Command1');
   for (const i of [0, 1, 2, 3]) await click(page, `#Check1_${i} input`);
-  await page.evaluate(() => events.push({ kind: 'StepBarTo', a: 300 }));  // the step bar to 300
+  await page.evaluate(() => window.korvanto.page.events.push({ kind: 'StepBarTo', a: 300 }));  // the step bar to 300
   await idle(page);
   assert.equal((await state(page)).step, 300);
 }
@@ -342,22 +342,36 @@ test('Ctrl+= zooms the page from 75 % to 300 %, kept between visits; Ctrl+0 is 1
       const r = e.getBoundingClientRect();
       return [r.left, r.top, r.width, r.height].map((v) => Math.round(v * 100) / 100);
     });
-    // Its width is the layout's, or wider where this browser's font needs it (language.js).
+    // Its width is the layout's, or wider where this browser's font needs it (the form's rule).
     const classic = await placeOf('#Command3');
     assert.deepEqual([classic[0], classic[1], classic[3]], [8, 40, 33]);
     const classicPlaces = await places(page);
+    // The form lays every control out at the zoom in whole pixels: a place is the classic one
+    // times the zoom, rounded; a size too, but where a caption is measured at the zoomed font. A
+    // label is as wide as its caption at the zoomed font, which a browser's hinting may make a
+    // few pixels wider or narrower than the caption at 100 % times the zoom.
+    const zoomed = (v, zoom) => Math.round(v * zoom);
+    const captionWidths = () => page.evaluate(() => Object.fromEntries(
+      [...document.querySelectorAll('#form > .label')].map((e) => {
+        const range = document.createRange();
+        range.selectNodeContents(e);
+        return [e.id, range.getBoundingClientRect().width];
+      })));
     for (const [zoom, presses] of [[1.5, 2], [3, 4]]) {
       await click(page, '#Command1');
       for (let i = 0; i < presses; i += 1) await page.press('Control+=');
       await idle(page);
       assert.equal(await page.evaluate(() => window.korvanto.pageZoom.zoom), zoom);
-      assert.deepEqual(await placeOf('#Command3'), classic.map((v) => v * zoom));
+      assert.deepEqual(await placeOf('#Command3'), classic.map((v) => zoomed(v, zoom)));
       // Every control at its scaled place and size.
-      const zoomed = await places(page);
-      assert.deepEqual(Object.keys(zoomed), Object.keys(classicPlaces));
+      const now = await places(page);
+      const captions = await captionWidths();
+      assert.deepEqual(Object.keys(now), Object.keys(classicPlaces));
       for (const [id, box] of Object.entries(classicPlaces)) {
-        zoomed[id].forEach((v, i) => assert.ok(Math.abs(v - box[i] * zoom) < 0.01,
-          `${id} at ${zoom}: ${zoomed[id]} for ${box}`));
+        now[id].forEach((v, i) => assert.ok(i < 2 ? Math.abs(v - zoomed(box[i], zoom)) < 0.01
+          : i === 2 && id in captions ? Math.abs(v - captions[id]) < 1
+            : Math.abs(v - box[i] * zoom) <= zoom + 1,
+        `${id} at ${zoom}: ${now[id]} for ${box}`));
       }
       assert.deepEqual(await unpressable(page), []);
       // The change of size reset the lesson; the picture at the scaled ratio fills the page.
@@ -395,7 +409,7 @@ test('Ctrl+= zooms the page from 75 % to 300 %, kept between visits; Ctrl+0 is 1
     assert.deepEqual(await placeOf('#Command3'), classic);
     for (let i = 0; i < 3; i += 1) await page.press('Control+-');
     assert.equal(await page.evaluate(() => window.korvanto.pageZoom.zoom), 0.75, 'at least 75 %');
-    assert.deepEqual(await placeOf('#Command3'), classic.map((v) => v * 0.75));
+    assert.deepEqual(await placeOf('#Command3'), classic.map((v) => zoomed(v, 0.75)));
   });
 
 test('no caption is cut off: every caption\'s text lies within its box', {}, async (t) => {

@@ -6,6 +6,7 @@
 #include <emscripten/emscripten.h>
 
 #include "PageTestHooks.h"
+#include "form/Zoom.h"
 #include "recording/CallLog.h"
 #include "recording/SvgWriter.h"
 #include "recording/WorksheetPicture.h"
@@ -16,9 +17,15 @@ namespace {
 // The bodies are JavaScript.
 // clang-format off
 
-EM_JS(double, js_device_pixel_ratio, (), { return Module.page.pixelRatio(); });
-EM_JS(int, js_viewport_width, (), { return Module.page.viewport().width; });
-EM_JS(int, js_viewport_height, (), { return Module.page.viewport().height; });
+// Writes the viewport's width and height in CSS pixels, the screen's device pixels a CSS pixel
+// and the zoom in force to `out` (four doubles), the form laid out for them.
+EM_JS(void, js_presentation, (double* out), {
+    const shown = Module.page.presentation();
+    HEAPF64[out >> 3] = shown.width;
+    HEAPF64[(out >> 3) + 1] = shown.height;
+    HEAPF64[(out >> 3) + 2] = shown.ratio;
+    HEAPF64[(out >> 3) + 3] = shown.zoom;
+});
 EM_JS(void, js_report_state,
       (int mode, int dragState, int step, double startAngle, double rollStartStep,
        double centralAngle, double ax, double ay, int playing, double left, double top,
@@ -43,7 +50,21 @@ EM_JS(void, js_report_state,
 
 namespace korvanto {
 
-PageFrontEnd::PageFrontEnd(int cssWidth, int cssHeight, double devicePixelRatio)
+namespace {
+
+// The picture the viewport holds at the zoom in force, in the lesson's pixels, and the screen's
+// ratio, at which the page shows its device pixels one for one.
+zoom::PictureGeometry PresentedPicture(double& screenRatio) {
+    double shown[4] = {0.0, 0.0, 1.0, 1.0};
+    js_presentation(shown);
+    screenRatio = shown[2];
+    return zoom::PictureFor(static_cast<int>(shown[0]), static_cast<int>(shown[1]), shown[2],
+                            shown[3]);
+}
+
+}  // namespace
+
+PageFrontEnd::PageFrontEnd()
     : view_(
           [this] {
               surface_.Present();
@@ -52,7 +73,7 @@ PageFrontEnd::PageFrontEnd(int cssWidth, int cssHeight, double devicePixelRatio)
           [this] { return session_.isPlaying(); }),
       pump_([this](const PageEvent& event) { Dispatch(event); }),
       session_(pictureLog_, view_, pump_) {
-    surface_.Resize(cssWidth, cssHeight, devicePixelRatio);
+    ResizeSurface();
 }
 
 void PageFrontEnd::Start() {
@@ -62,10 +83,16 @@ void PageFrontEnd::Start() {
     ReportState();
 }
 
-void PageFrontEnd::Resize(int cssWidth, int cssHeight, double devicePixelRatio) {
-    surface_.Resize(cssWidth, cssHeight, devicePixelRatio);
+void PageFrontEnd::ResizeSurface() {
+    double screenRatio = 1.0;
+    const zoom::PictureGeometry picture = PresentedPicture(screenRatio);
+    surface_.Resize(picture.width, picture.height, picture.ratio, screenRatio);
+}
+
+void PageFrontEnd::Resize() {
+    ResizeSurface();
     pictureLog_.Forget();
-    session_.ClientAreaSized(cssWidth, cssHeight);
+    session_.ClientAreaSized(surface_.cssWidth(), surface_.cssHeight());
 }
 
 void PageFrontEnd::Dispatch(const PageEvent& event) {
@@ -114,7 +141,7 @@ void PageFrontEnd::Dispatch(const PageEvent& event) {
             session_.PointerUp();
             break;
         case Kind::Resize:
-            Resize(js_viewport_width(), js_viewport_height(), js_device_pixel_ratio());
+            Resize();
             break;
     }
     ReportState();

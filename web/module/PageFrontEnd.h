@@ -22,7 +22,8 @@ namespace korvanto {
 // pump, starts the lesson and turns the page's queued events into the lesson's handlers.
 class PageFrontEnd {
   public:
-    PageFrontEnd(int cssWidth, int cssHeight, double devicePixelRatio);
+    // The picture's size, ratio and shown size come from the page's viewport and zoom.
+    PageFrontEnd();
 
     // Load, the first sizing, the first activation.
     void Start();
@@ -44,7 +45,9 @@ class PageFrontEnd {
 
   private:
     void Dispatch(const PageEvent& event);
-    void Resize(int cssWidth, int cssHeight, double devicePixelRatio);
+    // The picture for the viewport and zoom now, and the lesson told of its size.
+    void Resize();
+    void ResizeSurface();
 
     PixelSurface surface_;
     TeeSurface tee_{surface_};

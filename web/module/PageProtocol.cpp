@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "PageEvents.h"
+#include "PageForm.h"
 #include "lesson/Control.h"
 
 namespace korvanto {
@@ -87,7 +88,7 @@ std::string PageProtocolJson() {
         if (i > 0) json += ',';
         AppendQuoted(json, ElementId(kAllControls[i]));
     }
-    return json + "]}";
+    return json + "],\"form\":" + PageFormJson() + "}";
 }
 
 }  // namespace korvanto

@@ -17,11 +17,14 @@ namespace {
 
 // The bodies are JavaScript.
 // clang-format off
-// The page shows the new picture in `background` (0xRRGGBB) until pixels are put. Returns the
-// side of the squares of the picture that the page reads whole when a pixel of them changed, 0
-// if it reads only the rectangles put.
-EM_JS(int, js_picture_size, (int width, int height, int cssWidth, int cssHeight, int background),
-      { return Module.page.surface.size(width, height, cssWidth, cssHeight, background); });
+// The page shows the new picture, `width` by `height` device pixels for the lesson's `cssWidth`
+// by `cssHeight`, at `screenRatio` device pixels a CSS pixel of the page, in `background`
+// (0xRRGGBB) until pixels are put. Returns the side of the squares of the picture that the page
+// reads whole when a pixel of them changed, 0 if it reads only the rectangles put.
+EM_JS(int, js_picture_size,
+      (int width, int height, int cssWidth, int cssHeight, double screenRatio, int background), {
+    return Module.page.surface.size(width, height, cssWidth, cssHeight, screenRatio, background);
+});
 // A changed rectangle of `picture` (the whole visible picture, bytes R, G, B, A, row by row).
 EM_JS(void, js_put_pixels, (const std::uint32_t* picture, int x, int y, int width, int height),
       { Module.page.surface.put(HEAPU8, picture, x, y, width, height); });
@@ -70,9 +73,10 @@ namespace korvanto {
 PixelSurface::PixelSurface(bool onPage)
     : DeferredSurface(Redraw::Changes, BoxEdges::WholePixels), onPage_(onPage) {}
 
-void PixelSurface::Resize(int cssWidth, int cssHeight, double devicePixelRatio) {
-    SetPixels(std::max(cssWidth, 0), std::max(cssHeight, 0),
-              devicePixelRatio > 0.0 ? devicePixelRatio : 1.0);
+void PixelSurface::Resize(int cssWidth, int cssHeight, double devicePixelRatio,
+                          double screenRatio) {
+    const double ratio = devicePixelRatio > 0.0 ? devicePixelRatio : 1.0;
+    SetPixels(std::max(cssWidth, 0), std::max(cssHeight, 0), ratio);
     const PixelRect bounds = mapping().DeviceBounds();
     const auto count = static_cast<std::size_t>(bounds.area());
     tilesAcross_ = (bounds.width() + kFillTile - 1) / kFillTile;
@@ -98,7 +102,8 @@ void PixelSurface::Resize(int cssWidth, int cssHeight, double devicePixelRatio) 
     }
     const Color fill = background();
     readWhole_ = js_picture_size(bounds.width(), bounds.height(), mapping().logicalWidth(),
-                                 mapping().logicalHeight(), fill.r << 16 | fill.g << 8 | fill.b);
+                                 mapping().logicalHeight(), screenRatio > 0.0 ? screenRatio : ratio,
+                                 fill.r << 16 | fill.g << 8 | fill.b);
     // The page shows the background by itself: only what is drawn goes to it.
     (void)TakeDeviceDamage();
 }

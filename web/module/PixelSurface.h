@@ -27,8 +27,10 @@ class PixelSurface final : public DeferredSurface {
     // Off the page: a picture of its own (a worksheet's), never put on the canvas.
     explicit PixelSurface(bool onPage = true);
 
-    // New, background-filled pictures for a new client size in CSS pixels; the scale stays.
-    void Resize(int cssWidth, int cssHeight, double devicePixelRatio);
+    // New, background-filled pictures for a new client size in CSS pixels; the scale stays. On
+    // the page the picture is shown at its device pixels divided by `screenRatio` (the screen's
+    // device pixels a CSS pixel; by default the picture's own ratio), one for one.
+    void Resize(int cssWidth, int cssHeight, double devicePixelRatio, double screenRatio = 0.0);
     int cssWidth() const { return mapping().logicalWidth(); }
     int cssHeight() const { return mapping().logicalHeight(); }
     // World point under a CSS pixel of the picture, with the scale in force.

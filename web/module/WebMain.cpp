@@ -10,9 +10,11 @@
 #include <string_view>
 #include <vector>
 
+#include "PageForm.h"
 #include "PageFrontEnd.h"
 #include "PageProtocol.h"
 #include "PageTestHooks.h"
+#include "form/Zoom.h"
 #include "text/LanguageChoice.h"
 
 namespace {
@@ -21,11 +23,12 @@ std::unique_ptr<korvanto::PageFrontEnd> frontEnd;
 std::string lastRecording;
 std::string protocol;
 std::string lastWorksheet;
+std::string layout;
 
 // The body is JavaScript.
 // clang-format off
 EM_JS(void, js_take_worksheet, (const std::uint8_t* rgba, int width, int height), {
-    Module.page.worksheetPixels =
+    Module.worksheetPixels =
         new ImageData(new Uint8ClampedArray(HEAPU8.slice(rgba, rgba + width * height * 4)),
                       width, height);
 });
@@ -52,9 +55,29 @@ EMSCRIPTEN_KEEPALIVE void korvanto_listen() {
     }
 }
 
-EMSCRIPTEN_KEEPALIVE void korvanto_start(int cssWidth, int cssHeight, double devicePixelRatio) {
-    frontEnd = std::make_unique<korvanto::PageFrontEnd>(cssWidth, cssHeight, devicePixelRatio);
+// The lesson on the page, its picture as the page's viewport and zoom give it.
+EMSCRIPTEN_KEEPALIVE void korvanto_start() {
+    frontEnd = std::make_unique<korvanto::PageFrontEnd>();
     frontEnd->Start();
+}
+
+// The form laid out for the language of `code` with `chosenZoom` chosen, in a viewport of
+// `width` by `height` CSS pixels (PageForm.h).
+EMSCRIPTEN_KEEPALIVE const char* korvanto_lay_out(const char* code, double chosenZoom, double width,
+                                                  double height) {
+    layout = korvanto::PageLayoutJson(LanguageOf(code), chosenZoom, width, height);
+    return layout.c_str();
+}
+
+// The zoom's steps up and down from `zoom`, and a kept zoom read back (0 for none).
+EMSCRIPTEN_KEEPALIVE double korvanto_zoom_larger(double zoom) {
+    return korvanto::zoom::Larger(zoom);
+}
+EMSCRIPTEN_KEEPALIVE double korvanto_zoom_smaller(double zoom) {
+    return korvanto::zoom::Smaller(zoom);
+}
+EMSCRIPTEN_KEEPALIVE double korvanto_parse_zoom(const char* text) {
+    return korvanto::zoom::Parse(text ? text : "").value_or(0.0);
 }
 
 // The language the page speaks: the learner's choice, else the browser's languages (comma
@@ -103,7 +126,7 @@ EMSCRIPTEN_KEEPALIVE const char* korvanto_worksheet_svg(int caption, const char*
 }
 
 // The worksheet at three times the resolution, handed to the page as an ImageData
-// (page.worksheetPixels).
+// (the module's worksheetPixels).
 EMSCRIPTEN_KEEPALIVE void korvanto_worksheet_pixels(int caption, const char* code) {
     if (!frontEnd) {
         return;

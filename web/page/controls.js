@@ -1,70 +1,77 @@
 // SPDX-FileCopyrightText: 2026 The Korvanto developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The controls of the page and what the lesson sees of them.
-const page = {
+// The controls of the page and what the lesson sees of them: each control queues the event the
+// learner's use of it makes, and the lesson shows through `view` what it decided.
+import { events } from './events.js';
+import { surface } from './surface.js';
+import { ScrollBar } from './scrollbar.js';
+import { form } from './form.js';
+
+export const page = {
   events,
   surface,
+  module: null,
   state: null,  // reported only once a test listens
   frames: null,  // steps of the frames presented, while a test collects them
   frameTimes: null,
   bars: {},
   controls: null,  // the elements by the lesson's numbers of its controls
 
-  viewport() {
-    return { width: window.innerWidth, height: window.innerHeight };
-  },
   report(state) { this.state = state; },
 
-  // The names and numbers the module uses (PageProtocol.h), read once when it has started.
-  useProtocol({ events: kinds, controls }) {
+  // The names and numbers the module uses (PageProtocol.h) and its form, read once when it has
+  // started.
+  init(module, { events: kinds, controls, form: description }) {
+    this.module = module;
+    events.module = module;
     events.kinds = kinds;
-    this.controls = controls.map((id) => document.getElementById(id));
-  },
+    form.build(document.getElementById('form'), description);
+    this.controls = controls.map((id) => form.element(id));
+    this.options = [];
+    this.checks = [];
+    this.texts = { 1: form.element('Text1'), 2: form.element('Text2') };
 
-  init() {
-    const $ = (id) => document.getElementById(id);
-    surface.init($('picture'));
-
-    this.options = [0, 1, 2, 3].map((i) => $(`Option1_${i}`).querySelector('input'));
-    this.checks = [0, 1, 2, 3].map((i) => $(`Check1_${i}`).querySelector('input'));
-    this.texts = { 1: $('Text1'), 2: $('Text2') };
-
-    // A press by the button's number: Command1 is 0.
-    for (const n of [1, 2, 3, 4, 5]) {
-      $(`Command${n}`).addEventListener('click', () => events.push({ kind: 'Press', a: n - 1 }));
+    for (const control of form.describedWith('button')) {
+      form.element(control.name).addEventListener('click',
+        () => events.push({ kind: 'Press', a: control.button }));
     }
-    this.options.forEach((input, i) => {
-      input.addEventListener('click', () => events.push({ kind: 'Option1', a: i }));
-    });
+    for (const control of form.describedWith('option')) {
+      const input = form.input(control.name);
+      this.options[control.option] = input;
+      input.addEventListener('click', () => events.push({ kind: 'Option1', a: control.option }));
+    }
     // The box shows its tick at once; the drawing follows it when the lesson takes the tick (at
     // delay 0 only after the roll, as on the desktop).
-    this.checks.forEach((input, i) => {
+    for (const control of form.describedWith('trail')) {
+      const input = form.input(control.name);
+      this.checks[control.trail] = input;
       input.addEventListener('click', () => {
-        events.push({ kind: 'TrailBox', a: i, b: input.checked ? 1 : 0 });
+        events.push({ kind: 'TrailBox', a: control.trail, b: input.checked ? 1 : 0 });
+      });
+    }
+    // The step bar's value, applied when the lesson takes it: a key pressed during a wait moves
+    // from the value the bar has then. The speed bar's delay in milliseconds: the lesson takes
+    // its value; no handler follows its change.
+    const [step, speed] = ['HScroll1', 'HScroll2'].map((name) => {
+      const { bar } = form.described.find((control) => control.name === name);
+      const kinds = name === 'HScroll1' ? ['StepBarTo', 'StepBarBy'] : ['SpeedBarTo', 'SpeedBarBy'];
+      return new ScrollBar(form.element(name), {
+        min: bar.leftEnd, max: bar.rightEnd, value: bar.initial, arrowStep: bar.arrowStep,
+        pageStep: bar.pageStep,
+        request: ({ by, to }) => events.push(to !== undefined ? { kind: kinds[0], a: to }
+          : { kind: kinds[1], a: by }),
       });
     });
-    this.bars.step = new ScrollBar($('HScroll1'), {
-      min: 0, max: 360, value: 0, arrowStep: 1, pageStep: 1,
-      // Applied when the lesson takes it: a key pressed during a wait moves from the value the
-      // bar has then.
-      request: ({ by, to }) => events.push(to !== undefined ? { kind: 'StepBarTo', a: to }
-        : { kind: 'StepBarBy', a: by }),
-    });
-    // The delay in milliseconds: 30 at the left, 0 at the right. The lesson takes its value; no
-    // handler follows its change.
-    this.bars.speed = new ScrollBar($('HScroll2'), {
-      min: 30, max: 0, value: 15, arrowStep: 10, pageStep: 1,
-      request: ({ by, to }) => events.push(to !== undefined ? { kind: 'SpeedBarTo', a: to }
-        : { kind: 'SpeedBarBy', a: by }),
-    });
+    this.bars.step = step;
+    this.bars.speed = speed;
 
-    const picture = $('picture');
+    const picture = document.getElementById('picture');
     let pressed = null;
     const at = (event) => {
-      // In the picture's own CSS pixels, whatever the presentation zoom scales it by.
+      // In the lesson's pixels of the picture, whatever the zoom it is shown at.
       const box = picture.getBoundingClientRect();
-      const scale = box.width > 0 ? picture.offsetWidth / box.width : 1;
+      const scale = box.width > 0 ? surface.logicalWidth / box.width : 1;
       return { a: (event.clientX - box.left) * scale, b: (event.clientY - box.top) * scale };
     };
     picture.addEventListener('pointerdown', (event) => {
@@ -95,7 +102,11 @@ const page = {
     for (const type of ['touchstart', 'touchmove']) {
       picture.addEventListener(type, (event) => event.preventDefault(), { passive: false });
     }
-    window.addEventListener('resize', () => events.push({ kind: 'Resize' }));
+  },
+
+  // The layout changed: the bars measure their room again.
+  laidOut() {
+    for (const bar of Object.values(this.bars)) bar.resized();
   },
 
   // --- what the lesson reads and sets ---

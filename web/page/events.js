@@ -1,11 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Korvanto developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-'use strict';
 // The page's queue of events for the lesson. Handlers only push; the lesson takes the events
 // when it is idle (through korvanto_dispatch) or from inside a wait, where they run nested.
 // Events are queued by the names of their kinds; their numbers come from the module at start.
-const events = {
+export const events = {
   queue: [],
   module: null,
   kinds: null,

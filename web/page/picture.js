@@ -2,39 +2,82 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The picture's menu, as on the desktop: a right click or a long press on the picture opens
-// it, as do the menu key and Shift+F10, and its keys work anywhere on the page. Its texts are the
-// catalogue's (language.js, which adds the choice of language under the commands). The
-// worksheet's picture (cropped, its caption, its file name, the SVG and the PNG's pixels) comes
-// from the lesson's core.
-const pictureMenu = {
+// it, as do the menu key and Shift+F10, and its keys work anywhere on the page. Its entries, their
+// order, keys and separators are the form's (the core's PictureMenuItems), its texts the
+// catalogue's, in the language chosen, which it offers under its commands. The worksheet's
+// picture (cropped, its caption, its file name, the SVG and the PNG's pixels) comes from the
+// lesson's core.
+import { callCore } from './core.js';
+import { texts } from './texts.js';
+import { language } from './language.js';
+import { zoom } from './zoom.js';
+import { surface } from './surface.js';
+
+// The keys' portable names (PictureMenuItems.h) as the page's key events name them; a letter in
+// either case. Shift is not asked for where the key needs it on some keyboards (Ctrl++).
+const kKeyNames = { Esc: 'Escape', Menu: 'ContextMenu' };
+function keyOf(portable) {
+  const parts = portable.endsWith('++') ? [...portable.slice(0, -2).split('+'), '+']
+    : portable.split('+');
+  const key = parts.pop();
+  return { ctrl: parts.includes('Ctrl'), shift: parts.includes('Shift'),
+    key: key.length === 1 ? key.toLowerCase() : kKeyNames[key] || key };
+}
+function pressed(event, { ctrl, shift, key }) {
+  const name = event.key.length === 1 ? event.key.toLowerCase() : event.key;
+  return name === key && ctrl === (event.ctrlKey || event.metaKey) && !event.altKey &&
+    (!shift || event.shiftKey);
+}
+
+export const pictureMenu = {
   version: '@KORVANTO_VERSION@',
   holdMs: 500,
   holdSlop: 8,
 
-  init(page) {
-    this.page = page;
+  init(module, { menu: items, menuKeys }) {
+    this.module = module;
     this.canvas = document.getElementById('picture');
-    document.head.appendChild(Object.assign(document.createElement('style'),
-      { textContent: this.styles }));
-
-    // The commands go above the languages' title, with a line between.
     this.menu = document.getElementById('picture-menu');
-    const languages = this.menu.querySelector('.title');
     this.items = {};
-    for (const entry of [...this.entries, null]) {
-      if (!entry) {
-        this.menu.insertBefore(this.element('div', { className: 'separator', role: 'separator' }),
-          languages);
-        continue;
+    this.entries = [];
+    this.languageItems = [];
+    this.keys = [];
+    for (const item of items) {
+      if (item.kind === 'separator') {
+        this.menu.appendChild(this.element('div', { className: 'separator', role: 'separator' }));
+      } else if (item.kind === 'command') {
+        const entry = this.element('button', { role: 'menuitem', type: 'button' });
+        entry.dataset.command = item.command;
+        entry.append(this.element('span', { className: 'caption' }),
+          this.element('span', { className: 'key', textContent: item.keys[0] || '' }));
+        if (item.checkable) entry.setAttribute('aria-checked', 'false');
+        entry.addEventListener('click', () => { this.close(); this[item.command](); });
+        this.menu.appendChild(entry);
+        this.items[item.command] = entry;
+        this.entries.push({ item, entry });
+        for (const key of item.keys) this.keys.push({ ...keyOf(key), command: item.command });
+      } else {
+        // The languages, each named in its own, under a title in the one chosen.
+        this.languagesTitle = this.element('div', { className: 'title' });
+        this.titleText = item.text;
+        this.menu.appendChild(this.languagesTitle);
+        for (const code of texts.codes()) {
+          const entry = this.element('button', { role: 'menuitemradio', type: 'button', lang: code,
+            textContent: texts.text('LanguageName', code) });
+          entry.dataset.code = code;
+          entry.addEventListener('click', () => {
+            language.choose(code);
+            this.close();
+          });
+          this.menu.appendChild(entry);
+          this.languageItems.push(entry);
+        }
       }
-      const item = this.element('button', { role: 'menuitem', type: 'button' });
-      item.dataset.command = entry.command;
-      item.append(this.element('span', { className: 'caption' }),
-        this.element('span', { className: 'key', textContent: entry.key }));
-      item.addEventListener('click', () => { this.close(); this[entry.command](); });
-      this.menu.insertBefore(item, languages);
-      this.items[entry.command] = item;
     }
+    this.openKeys = menuKeys.open.map(keyOf);
+    this.closeKey = keyOf(menuKeys.leaveFullScreen);
+    this.update();
+    language.onChange(() => this.update());
     this.menu.addEventListener('contextmenu', (event) => event.preventDefault());
 
     this.canvas.addEventListener('contextmenu', (event) => {
@@ -64,50 +107,34 @@ const pictureMenu = {
     document.addEventListener('fullscreenchange', () => this.followFullScreen());
   },
 
-  entries: [
-    { command: 'copy', text: 'MenuCopy', key: 'Ctrl+C' },
-    { command: 'save', text: 'MenuSave', key: 'Ctrl+S' },
-    { command: 'print', text: 'MenuPrint', key: 'Ctrl+P' },
-    null,
-    { command: 'fullScreen', text: 'MenuFullScreen', key: 'F11' },
-    null,
-    { command: 'zoomIn', text: 'MenuZoomIn', key: 'Ctrl+=' },
-    { command: 'zoomOut', text: 'MenuZoomOut', key: 'Ctrl+-' },
-    { command: 'zoomReset', text: 'MenuZoomReset', key: 'Ctrl+0' },
-    null,
-    { command: 'about', text: 'MenuAbout', key: 'F1' },
-  ],
-
-  // The entries in the language chosen (language.apply calls it).
+  // The entries in the language chosen.
   update() {
-    for (const entry of this.entries) {
-      if (entry) this.items[entry.command].querySelector('.caption').textContent = language.text(entry.text);
+    for (const { item, entry } of this.entries) {
+      entry.querySelector('.caption').textContent = texts.byNumber(item.text, language.code);
+    }
+    if (this.languagesTitle) this.languagesTitle.textContent = texts.byNumber(this.titleText, language.code);
+    for (const entry of this.languageItems) {
+      entry.setAttribute('aria-checked', String(entry.dataset.code === language.code));
     }
   },
 
   key(event) {
-    const ctrl = event.ctrlKey || event.metaKey;
-    const command =
-      ctrl && !event.altKey ? {
-        c: 'copy', s: 'save', p: 'print', '=': 'zoomIn', '+': 'zoomIn', '-': 'zoomOut',
-        0: 'zoomReset',
-      }[event.key.toLowerCase()]
-        : !ctrl && event.key === 'F11' ? 'fullScreen'
-          : !ctrl && event.key === 'F1' ? 'about' : null;
-    if (event.key === 'Escape') {
+    // Esc closes the menu and the dialogs; the browser leaves full screen by it itself.
+    if (pressed(event, this.closeKey)) {
       this.close();
       this.closeDialog();
       return;
     }
-    if (event.key === 'ContextMenu' || (event.shiftKey && event.key === 'F10')) {
+    if (this.openKeys.some((key) => pressed(event, key))) {
       event.preventDefault();
       this.open(innerWidth / 2, innerHeight / 2);
       return;
     }
-    if (!command) return;
+    const found = this.keys.find((key) => pressed(event, key));
+    if (!found) return;
     event.preventDefault();
     this.close();
-    this[command]();
+    this[found.command]();
   },
 
   element(tag, properties = {}) {
@@ -126,18 +153,18 @@ const pictureMenu = {
   // --- the worksheet from the core ---
   title() {
     const [caption, stem] =
-      this.page.module.ccall('korvanto_worksheet_title', 'string', ['string'], [language.code])
+      callCore(this.module, 'korvanto_worksheet_title', 'string', ['string'], [language.code])
         .split('\n');
     return { caption, stem };
   },
   svg(caption) {
-    return this.page.module.ccall('korvanto_worksheet_svg', 'string', ['number', 'string'],
+    return callCore(this.module, 'korvanto_worksheet_svg', 'string', ['number', 'string'],
       [caption ? 1 : 0, language.code]);
   },
   png(caption) {
-    this.page.module.ccall('korvanto_worksheet_pixels', null, ['number', 'string'],
+    callCore(this.module, 'korvanto_worksheet_pixels', null, ['number', 'string'],
       [caption ? 1 : 0, language.code]);
-    const pixels = this.page.worksheetPixels;
+    const pixels = this.module.worksheetPixels;
     const canvas = this.element('canvas', { width: pixels.width, height: pixels.height });
     canvas.getContext('2d').putImageData(pixels, 0, 0);
     return new Promise((resolve) => canvas.toBlob(resolve, 'image/png'))
@@ -180,7 +207,7 @@ const pictureMenu = {
       if (!navigator.clipboard || typeof ClipboardItem !== 'function') {
         throw new Error('no asynchronous clipboard');
       }
-      const blob = new Promise((resolve) => this.page.surface.shownPicture().toBlob(resolve, 'image/png'));
+      const blob = new Promise((resolve) => surface.shownPicture().toBlob(resolve, 'image/png'));
       await navigator.clipboard.write([new ClipboardItem({ 'image/png': blob })]);
       this.notice(language.text('PageCopied'));
     } catch (error) {
@@ -251,9 +278,9 @@ const pictureMenu = {
       this.notice(language.text('PageFullScreenUnsupported'));
     }
   },
-  zoomIn() { pageZoom.larger(); },
-  zoomOut() { pageZoom.smaller(); },
-  zoomReset() { pageZoom.actual(); },
+  zoomIn() { zoom.larger(); },
+  zoomOut() { zoom.smaller(); },
+  zoomReset() { zoom.actual(); },
 
   followFullScreen() {
     this.items.fullScreen.setAttribute('aria-checked', String(Boolean(document.fullscreenElement)));
@@ -299,40 +326,4 @@ const pictureMenu = {
     clearTimeout(this.noticeTimer);
     this.noticeTimer = setTimeout(() => { note.hidden = true; }, 5000);
   },
-
-  // No line starts with '#': the page's build would read it as a directive.
-  styles: `
-    div#picture-menu { position: fixed; z-index: 10; background: #fff; border: 1px solid #888;
-      box-shadow: 2px 2px 6px rgba(0,0,0,.3); padding: 4px 0; min-width: 15em;
-      font: 14px "ＭＳ Ｐゴシック", "IPAPGothic", "Noto Sans CJK JP", sans-serif; }
-    div#picture-menu[hidden], div#picture-notice[hidden] { display: none; }
-    div#picture-menu button { display: flex; justify-content: space-between; gap: 2em; width: 100%;
-      border: 0; background: none; padding: 6px 16px; font: inherit; text-align: left; color: #000; }
-    div#picture-menu button:hover, div#picture-menu button:focus { background: #cde; outline: none; }
-    div#picture-menu .key { color: #444; }
-    div#picture-menu .title { padding: 4px 16px; }
-    div#picture-menu button[role=menuitemradio] { position: relative; padding-left: 32px; }
-    div#picture-menu .separator { border-top: 1px solid #ccc; margin: 4px 0; }
-    div#picture-dialog { position: fixed; z-index: 11; left: 50%; top: 50%; transform: translate(-50%, -50%);
-      max-width: min(40em, 94vw); max-height: 90vh; overflow: auto; background: #fff; color: #000;
-      border: 1px solid #888; box-shadow: 2px 2px 10px rgba(0,0,0,.4); padding: 12px 16px;
-      font: 14px "ＭＳ Ｐゴシック", "IPAPGothic", "Noto Sans CJK JP", sans-serif; }
-    div#picture-dialog h1 { font-size: 16px; margin: 0 0 8px; }
-    div#picture-dialog h2 { font-size: 16px; margin: 4px 0; }
-    div#picture-dialog .choices label { display: block; margin: 6px 0; }
-    div#picture-dialog .buttons { display: flex; justify-content: flex-end; gap: 8px; margin-top: 12px; }
-    div#picture-dialog .buttons button { font: inherit; padding: 4px 16px; }
-    div#picture-notice { position: fixed; z-index: 9; left: 50%; bottom: 16px; transform: translateX(-50%);
-      background: #333; color: #fff; padding: 8px 16px; border-radius: 4px;
-      font: 14px "ＭＳ Ｐゴシック", "IPAPGothic", "Noto Sans CJK JP", sans-serif; }
-    div#print-view { display: none; }
-    @page { size: A4 landscape; margin: 10mm; }
-    @media print {
-      body > *:not(#print-view) { display: none !important; }
-      html, body { margin: 0; background: #fff; }
-      div#print-view { display: flex; align-items: center; justify-content: center;
-        width: 277mm; height: 190mm; -webkit-print-color-adjust: exact; print-color-adjust: exact; }
-      div#print-view img { width: 100%; height: 100%; object-fit: contain; }
-    }
-`,
 };

@@ -5,11 +5,11 @@
 // beside the thumb (the page step), and the thumb, whose drag asks for its value on release only.
 // `min` is the value at the left end and may exceed `max`. The bar shows `value`; what the
 // learner does is handed to `request` as a move by some steps ({ by }) or to a value ({ to }),
-// and whoever owns the value decides it, when it handles the request.
-class ScrollBar {
-  // The thumb's width in the bar's CSS pixels, as the arrows'.
-  static thumbWidth = 17;
+// and whoever owns the value decides it, when it handles the request. The bar's size and its
+// arrows' are the page's layout and style; the thumb is as wide as an arrow.
+import { handsOverBitmaps } from './bitmaps.js';
 
+export class ScrollBar {
   constructor(element, { min, max, value, arrowStep, pageStep, request }) {
     this.element = element;
     this.min = min;
@@ -36,6 +36,7 @@ class ScrollBar {
     face.className = 'face';
     track.appendChild(face);
     element.append(left, track, right);
+    this.arrow = left;
     this.track = track;
     this.face = face;
     this.faceContext = null;
@@ -48,7 +49,7 @@ class ScrollBar {
     this.repeating(track, (event) => {
       const x = this.trackX(event);
       if (x < this.placedAt) this.step(-this.pageStep);
-      else if (x >= this.placedAt + ScrollBar.thumbWidth) this.step(this.pageStep);
+      else if (x >= this.placedAt + this.thumbWidth()) this.step(this.pageStep);
     }, (event) => !this.onThumb(event));
     this.dragging();
     element.addEventListener('keydown', (event) => this.key(event));
@@ -92,7 +93,7 @@ class ScrollBar {
 
   // The thumb is painted on the track's canvas, not moved as an element: in Chromium a moved
   // element, even by a transform on a layer of its own, makes the page's layers be worked out
-  // anew each frame it moves (a roll's painted frame at 829 x 412: 0.72 ms, 0.65 painted).
+  // anew each frame it moves (figures in bench/web/README.md).
   place(fraction) {
     this.fraction = fraction;
     if (!this.laidOut) return;
@@ -104,26 +105,28 @@ class ScrollBar {
     }
   }
 
-  roomNow() { return this.track.clientWidth - ScrollBar.thumbWidth; }
+  // In CSS pixels, as laid out at the zoom in force: not rounded to whole ones.
+  thumbWidth() { return this.arrow.getBoundingClientRect().width; }
+  trackWidth() { return this.track.getBoundingClientRect().width; }
+  roomNow() { return this.trackWidth() - this.thumbWidth(); }
 
-  // The bar was shown, hidden or laid out anew, or the zoom changed: measure again at the next
-  // placing.
+  // The bar was shown, hidden or laid out anew: measure again at the next placing.
   resized() {
     this.room = null;
     this.placedAt = null;
     this.place(this.fraction);
   }
 
-  // The thumb's room, and the canvas at the device pixels of the track as shown (the zoom scales
-  // the controls), with the bar's colours from its style.
+  // The thumb's room, and the canvas at the device pixels of the track as shown, with the bar's
+  // colours from its style.
   measure() {
+    this.thumb = this.thumbWidth();
     this.room = Math.max(0, this.roomNow());
-    this.scale = this.shownTrack().zoom * (window.devicePixelRatio || 1);
-    this.face.width = Math.max(1, Math.round(this.track.clientWidth * this.scale));
+    this.scale = window.devicePixelRatio || 1;
+    this.face.width = Math.max(1, Math.round(this.trackWidth() * this.scale));
     this.face.height = Math.max(1, Math.round(this.track.clientHeight * this.scale));
     // Painted whole each time, so a bitmap handed over needs nothing kept from the one before:
-    // in Chromium a 2D canvas is copied every frame, and a roll's painted frame took 1.00
-    // against 1.08 ms at 1920 x 1080 at ratio 2 with the bars' faces handed over as bitmaps.
+    // in Chromium a 2D canvas is copied every frame, a handed-over bitmap only when it comes.
     if (handsOverBitmaps) {
       this.faceShown = this.faceShown || this.face.getContext('bitmaprenderer');
       this.faceContext = new OffscreenCanvas(this.face.width, this.face.height)
@@ -143,7 +146,7 @@ class ScrollBar {
     ctx.fillStyle = this.look.track;
     ctx.fillRect(0, 0, width, height);
     const left = Math.round(this.placedAt * this.scale);
-    const right = Math.round((this.placedAt + ScrollBar.thumbWidth) * this.scale);
+    const right = Math.round((this.placedAt + this.thumb) * this.scale);
     const edge = Math.max(1, Math.round(this.scale));
     ctx.fillStyle = this.look['thumb-edge'];
     ctx.fillRect(left, 0, right - left, height);
@@ -152,23 +155,14 @@ class ScrollBar {
     if (this.faceShown) this.faceShown.transferFromImageBitmap(ctx.canvas.transferToImageBitmap());
   }
 
-  // The track's left edge in the viewport, and the zoom that scales its CSS pixels there.
-  shownTrack() {
-    const box = this.track.getBoundingClientRect();
-    const zoom = this.track.offsetWidth > 0 && box.width > 0 ? box.width / this.track.offsetWidth : 1;
-    return { left: box.left, zoom };
-  }
-
-  // Where the pointer is along the track, in the bar's own CSS pixels.
+  // Where the pointer is along the track, in CSS pixels.
   trackX(event) {
-    const { left, zoom } = this.shownTrack();
-    return (event.clientX - left) / zoom;
+    return event.clientX - this.track.getBoundingClientRect().left;
   }
 
   onThumb(event) {
     const x = this.trackX(event);
-    return this.placedAt !== null && x >= this.placedAt &&
-      x < this.placedAt + ScrollBar.thumbWidth;
+    return this.placedAt !== null && x >= this.placedAt && x < this.placedAt + this.thumb;
   }
 
   // Acts at once on a press, then again and again while the press is held.

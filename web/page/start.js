@@ -1,31 +1,52 @@
 // SPDX-FileCopyrightText: 2026 The Korvanto developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-'use strict';
-(function () {
+// Start-up: the module, then the controls, the language, the zoom and the layout it reads
+// from the module, then the lesson; or the message, in every language, where WebAssembly is
+// missing. What the module calls on the page is `host` (Module.page in its EM_JS calls).
+import { events } from './events.js';
+import { surface } from './surface.js';
+import { page } from './controls.js';
+import { language } from './language.js';
+import { zoom } from './zoom.js';
+import { presentation } from './presentation.js';
+import { pictureMenu } from './picture.js';
+import { captionMeasure } from './measure.js';
+import { callCore } from './core.js';
+
+function start() {
   if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function' ||
       typeof createKorvanto !== 'function') {
     document.getElementById('form').hidden = true;
     document.getElementById('picture').hidden = true;
-    language.sayNoWasm();
-    document.getElementById('no-wasm').hidden = false;
+    const box = document.getElementById('no-wasm');
+    language.sayNoWasm(box);
+    box.hidden = false;
     return;
   }
-  page.init();
-  pageZoom.init(page);
-  captions.init();
-  pictureMenu.init(page);
-  language.menu.init();
+  surface.init(document.getElementById('picture'));
+  const host = {
+    events,
+    surface,
+    view: page.view,
+    report: (state) => page.report(state),
+    presentation: () => presentation.current(),
+    measureCaption: (family, px, lang, text) => captionMeasure.measure(family, px, lang, text),
+  };
   // What the tests drive and read; nothing in the page depends on it.
   window.korvanto = {
     page,
     pictureMenu,
-    pageZoom,
+    pageZoom: {
+      get chosen() { return zoom.chosen; },
+      get zoom() { return presentation.zoom; },
+    },
+    layout: () => presentation.layout,
     state: () => page.state,
     idle: () => events.idle(),
     whenIdle: () => events.whenIdle(),
     // Until a test listens, the lesson reports neither its state nor its frames.
-    listen() { page.module.ccall('korvanto_listen', null, [], []); },
+    listen() { callCore(page.module, 'korvanto_listen', null, [], []); },
     collectFrames() {
       this.listen();
       page.frames = [];
@@ -36,21 +57,22 @@
       page.frameTimes = null;
     },
     // The picture as shown, whole, on one canvas of its device pixels.
-    shownPicture: () => page.surface.shownPicture(),
+    shownPicture: () => surface.shownPicture(),
     frames: () => page.frames,
     frameTimes: () => page.frameTimes,
-    startRecording() { page.module.ccall('korvanto_start_recording', null, [], []); },
-    takeRecording() { return page.module.ccall('korvanto_take_recording', 'string', [], []); },
+    startRecording() { callCore(page.module, 'korvanto_start_recording', null, [], []); },
+    takeRecording() { return callCore(page.module, 'korvanto_take_recording', 'string', [], []); },
   };
-  createKorvanto({ page }).then((module) => {
-    page.module = module;
-    events.module = module;
-    page.useProtocol(JSON.parse(module.ccall('korvanto_protocol', 'string', [], [])));
+  createKorvanto({ page: host }).then((module) => {
+    const protocol = JSON.parse(callCore(module, 'korvanto_protocol', 'string', [], []));
+    window.korvanto.protocol = protocol;
+    page.init(module, protocol);
+    zoom.init(module, protocol.form.zoom);
     language.start(module);
-    const { width, height } = page.viewport();
+    presentation.init(module);
+    pictureMenu.init(module, protocol.form);
     events.busy = false;
-    events.run(() => module.ccall('korvanto_start', null, ['number', 'number', 'number'],
-      [width, height, page.pixelRatio()], { async: true }))
+    events.run(() => module.ccall('korvanto_start', null, [], [], { async: true }))
       .then(() => {
         window.korvanto.startedAt = performance.now();
         window.korvanto.started = true;
@@ -59,4 +81,6 @@
   }, (error) => {
     console.warn('Korvanto could not start:', error);
   });
-})();
+}
+
+start();

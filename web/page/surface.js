@@ -4,18 +4,24 @@
 // The picture on the page. The lesson draws its pixels itself and puts the changed rectangles
 // here, in device pixels; the browser renders the labels' masks and measures their texts.
 //
-// A browser presents a 2D canvas by copying all of it whenever anything on the page changed
-// (about 0.3 ns a canvas pixel in Chromium: 25 ms a frame at 3840 x 2160 at ratio 2). A large
-// picture is shown in tiles, each copied only when its pixels change; a small one is one canvas,
+// A browser presents a 2D canvas by copying all of it whenever anything on the page changed,
+// at a cost that grows with its pixels. A large picture is shown in tiles, each copied only when its pixels change; a small one is one canvas,
 // whose copy costs less than handing tiles over, #picture itself. Over tiles, `canvas` (#picture)
 // stays the picture's element for the page's layout and pointer, with no pixels, transparent.
-const surface = {
+//
+// The picture is shown at exactly its device pixels, one on each of the screen's, whatever the
+// zoom: its CSS size is its device pixels divided by the screen's ratio, never scaled to the
+// viewport (a picture of 2360 rows in 1179.8 CSS pixels at ratio 2 would be resampled).
+import { handsOverBitmaps } from './bitmaps.js';
+
+export const surface = {
   canvas: null,
   layer: null,
   tiles: [],
   width: 0,
   height: 0,
-  ratio: 1,  // device pixels a CSS pixel
+  ratio: 1,  // the screen's device pixels a CSS pixel of the page
+  logicalWidth: 0,  // the lesson's pixels across the picture, which the pointer is given in
   background: '#ffffff',
   side: Infinity,  // a tile's side in device pixels; the tiles are rows of `columns`, left to right
   columns: 1,
@@ -30,26 +36,20 @@ const surface = {
     // Bitmaps handed over whole where the browser copies every 2D canvas each frame; elsewhere
     // the tiles are 2D canvases, which Gecko copies only where they changed.
     this.bitmaps = handsOverBitmaps;
-    // Where tiles cost less than the whole copy (bench/web/tiles.mjs: a roll frame, one canvas
-    // against tiles, medians of five rounds, in ms): in Chromium from a quarter of a million
-    // device pixels (829 x 412, 0.59 and 0.45; 1280 x 720, 0.77 and 0.49; 1920 x 1080 at ratio 2,
-    // 4.16 and 1.13), not below (640 x 360, zoomed out, 0.57 and 0.67); in Firefox from a million
-    // (1366 x 768, 1.58 and 1.39; 1920 x 1080 at ratio 2, 3.57 and 1.55; at 829 x 412 it gained
-    // little). WebKit's frames took longer in tiles (19.6 against 17.1 ms at 1920 x 1080, at its
-    // 60 Hz), so there only a picture too large for one canvas is tiled.
+    // Where tiles cost less than the whole copy, as bench/web/tiles.mjs measures a roll's frame:
+    // in Chromium from a quarter of a million device pixels, in Firefox from a million; WebKit's
+    // frames took longer in tiles, so there only a picture too large for one canvas is tiled
+    // (the figures are in bench/web/README.md).
     const gecko = 'mozInnerScreenX' in window;
     this.tiledFrom = this.bitmaps ? 1 << 18 : gecko ? 1 << 20 : 1 << 23;
   },
   // Past this many device pixels the picture is tiled.
   tiledFrom: 1 << 23,
   // A tile's side in device pixels, about 192 CSS pixels and at most 384 device pixels, so that
-  // tiles meet on whole CSS pixels; one tile where the ratio allows none. A changed tile is
+  // tiles meet on whole CSS pixels of the page; one tile where the ratio allows none. A changed tile is
   // handed over whole, and each one handed over costs the browser much beyond its pixels, so the
-  // side is a balance (Chromium, painted frames, medians of interleaved rounds, ms): at
-  // 829 x 412 tiles of 160 to 224 took 0.56 against 0.58 for 256 and 0.62 for 128; at
-  // 1920 x 1080, 192 took 0.56 against 0.68 for 384; at 1920 x 1080 at ratio 2, 384 took 1.34
-  // against 1.57 for 256 (352 and 416 took 1.39 and 1.53), and tiles of 512, 1 MiB each, 3.8.
-  // Firefox's frames did not change with the side.
+  // side is a balance, measured in Chromium's painted frames (bench/web/README.md); Firefox's
+  // frames did not change with the side.
   tileSide(ratio) {
     for (let side = Math.min(384, Math.floor(192 * ratio)); side >= 128; side -= 1) {
       const css = side / ratio;
@@ -57,24 +57,28 @@ const surface = {
     }
     return Infinity;
   },
-  // The page shows `background` (0xRRGGBB) until pixels come: the lesson puts only what it
-  // draws, and a tile is made when pixels first reach it. Returns the side of the squares that
-  // `show` reads whole from the lesson's picture, 0 where it reads only what was put.
-  size(width, height, cssWidth, cssHeight, background) {
+  // A picture of `width` by `height` device pixels for the lesson's `logicalWidth` by
+  // `logicalHeight`, shown at `screenRatio` device pixels a CSS pixel. The page shows `background`
+  // (0xRRGGBB) until pixels come: the lesson puts only what it draws, and a tile is made when
+  // pixels first reach it. Returns the side of the squares that `show` reads whole from the
+  // lesson's picture, 0 where it reads only what was put.
+  size(width, height, logicalWidth, logicalHeight, screenRatio, background) {
     width = Math.max(1, width);
     height = Math.max(1, height);
     this.width = width;
     this.height = height;
+    this.logicalWidth = Math.max(1, logicalWidth);
+    this.logicalHeight = Math.max(1, logicalHeight);
+    this.ratio = screenRatio > 0 ? screenRatio : 1;
     this.background = `#${background.toString(16).padStart(6, '0')}`;
     // A pixel of it as the lesson's picture holds it: bytes R, G, B, A, read as one word.
     this.backgroundWord = (0xff000000 | (background & 0xff) << 16 | (background & 0xff00) |
       (background >> 16 & 0xff)) >>> 0;
     this.layer.style.background = this.background;
     for (const element of [this.canvas, this.layer]) {
-      element.style.width = `${cssWidth}px`;
-      element.style.height = `${cssHeight}px`;
+      element.style.width = `${width / this.ratio}px`;
+      element.style.height = `${height / this.ratio}px`;
     }
-    this.ratio = cssWidth > 0 ? width / cssWidth : 1;
     const side = width * height > this.tiledFrom ? this.tileSide(this.ratio) : Infinity;
     // Over tiles, #picture shows no pixels. Without a context it keeps the picture's size at no
     // cost; a canvas keeps its context once it has one, and one of the picture's size would be
@@ -88,8 +92,8 @@ const surface = {
     this.side = side;
     this.columns = side === Infinity ? 1 : Math.ceil(width / side);
     if (side === Infinity) {
-      // Transparent until pixels come, over its own CSS background: a fill of a new canvas of
-      // 1920 x 1080 at ratio 2 took 28 to 43 ms at start-up.
+      // Transparent until pixels come, over its own CSS background: filling a new canvas of a
+      // large picture at start-up would delay the first frame.
       this.own = this.own ||
         this.canvas.getContext('2d', { ...this.options, alpha: true });
       this.canvas.style.background = this.background;
@@ -101,7 +105,7 @@ const surface = {
     return this.bitmaps ? side : 0;
   },
   // The canvases only ever take pixels: a canvas in main memory takes them as a copy. A canvas on
-  // the GPU (WebKit's default) makes each put an upload and a flush, 0.5 ms and more a call.
+  // the GPU (WebKit's default) makes each put an upload and a flush.
   options: { alpha: false, willReadFrequently: true },
   // The tile at `index` of the grid, made when a pixel other than the background first comes to
   // it: every tile is a layer that the browser composites each frame, so none is made where the

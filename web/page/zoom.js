@@ -1,69 +1,49 @@
-// SPDX-FileCopyrightText: 2026 The Korvanto developers
+// SPDX-FileCopyrightText: 2027 The Korvanto developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The presentation zoom: the controls and the picture scaled together, as if the screen's
-// pixel ratio changed, for a projector or a whiteboard. The teacher's choice is kept between
-// visits; a viewport narrower than the layout zooms out further until every control lies
-// inside it. A change of zoom is a change of the picture's size, so it resets as a resize does.
-const pageZoom = {
-  steps: [0.75, 1, 1.25, 1.5, 1.75, 2, 2.5, 3],
-  // Every control with the layout's margin, in CSS pixels at zoom 1.
-  layout: { width: 825, height: 153 },
-  key: 'korvanto.zoom',
+// The presentation zoom the teacher chose, for a projector or a whiteboard, kept between visits:
+// its steps, the next one up and down and the text it is kept as are the core's (the form's
+// zoom). The zoom in force, which may be less where the viewport is small, is the layout's
+// (presentation.js).
+import { stored, keep } from './storage.js';
+import { callCore } from './core.js';
+
+const key = 'korvanto.zoom';
+
+export const zoom = {
+  module: null,
+  steps: [],  // { value, text }
+  actualSize: 1,
   chosen: 1,
-  zoom: 1,
+  listeners: [],
 
-  init(page) {
-    this.page = page;
-    try {
-      const kept = Number(localStorage.getItem(this.key));
-      if (this.steps.includes(kept)) this.chosen = kept;
-    } catch (error) {
-      // No storage (a private window, a policy): the zoom starts at 100 %.
+  init(module, { steps, actual }) {
+    this.module = module;
+    this.steps = steps;
+    this.actualSize = actual;
+    this.chosen = actual;
+    // Read back as text, and only as one of the steps' texts: nothing else reaches the core.
+    const text = stored(key, 8);
+    if (/^[0-9.]{1,8}$/.test(text)) {
+      const kept = callCore(module, 'korvanto_parse_zoom', 'number', ['string'], [text]);
+      if (kept > 0) this.chosen = kept;
     }
-    // What the lesson reads of the page's size: the CSS pixels of the picture at this zoom.
-    const viewport = page.viewport.bind(page);
-    page.viewport = () => {
-      this.apply();
-      const { width, height } = viewport();
-      return { width: Math.floor(width / this.zoom), height: Math.floor(height / this.zoom) };
-    };
-    page.pixelRatio = () => {
-      this.apply();
-      return (window.devicePixelRatio || 1) * this.zoom;
-    };
-    this.apply();
   },
 
-  // The zoom in force: the chosen one, or less where the viewport is narrower.
-  apply() {
-    const fit = Math.min(innerWidth / this.layout.width, innerHeight / this.layout.height);
-    const zoom = Math.min(this.chosen, fit);
-    if (zoom === this.zoom && this.applied) return;
-    this.zoom = zoom;
-    this.applied = true;
-    this.page.zoom = zoom;
-    for (const id of ['form', 'picture', 'picture-tiles']) {
-      const element = document.getElementById(id);
-      element.style.transformOrigin = '0 0';
-      element.style.transform = zoom === 1 ? '' : `scale(${zoom})`;
-    }
-    // The bars paint their thumbs at the pixels they are shown at.
-    for (const bar of Object.values(this.page.bars)) bar.resized();
+  choose(value) {
+    if (value === this.chosen) return;
+    this.chosen = value;
+    const step = this.steps.find((s) => s.value === value);
+    if (step) keep(key, step.text);
+    for (const listener of this.listeners) listener(value);
   },
+  onChange(listener) { this.listeners.push(listener); },
 
-  choose(zoom) {
-    if (zoom === this.chosen) return;
-    this.chosen = zoom;
-    try {
-      localStorage.setItem(this.key, String(zoom));
-    } catch (error) {
-      // Kept for this visit only.
-    }
-    this.apply();
-    events.push({ kind: 'Resize' });  // the picture's new size resets, as a resize does
+  larger() {
+    this.choose(callCore(this.module, 'korvanto_zoom_larger', 'number', ['number'], [this.chosen]));
   },
-  larger() { this.choose(this.steps.find((s) => s > this.chosen) ?? this.chosen); },
-  smaller() { this.choose([...this.steps].reverse().find((s) => s < this.chosen) ?? this.chosen); },
-  actual() { this.choose(1); },
+  smaller() {
+    this.choose(callCore(this.module, 'korvanto_zoom_smaller', 'number', ['number'], [this.chosen]));
+  },
+  actual() { this.choose(this.actualSize); },
 };

@@ -23,6 +23,7 @@
 #include "recording/SheetSvg.h"
 #include "recording/SvgWriter.h"
 #include "ui/picture/SaveFailure.h"
+#include "ui/picture/SaveTarget.h"
 #include "ui/settings/QtText.h"
 
 namespace korvanto {
@@ -161,6 +162,10 @@ QString PictureExport::SaveData(const QString& path,
     std::signal(SIGXFSZ, SIG_IGN);
 
     const QString name = QFileInfo(path).fileName();
+    const SaveTarget target = JudgeSaveTarget(path, language_);
+    if (target.verdict == SaveTarget::Verdict::Refuse) {
+        return target.message;
+    }
     // Made in memory first: the SVG and PDF writers pass over short writes, which is how a
     // full disk shows, so the file gets one write whose count can be checked.
     QByteArray data;
@@ -174,12 +179,9 @@ QString PictureExport::SaveData(const QString& path,
     QSaveFile file(path);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly)) {
-        int error = FolderWriteError(QFileInfo(path).absolutePath());
-        if (error == 0) {
-            error = QFileInfo(path).isDir() ? EISDIR : errno;
-        }
+        const int error = errno;
         return QtText(language_, TextId::SaveFailedPlace)
-            .arg(name, SaveFailureCause(error, language_));
+            .arg(name, FolderFailureCause(QFileInfo(path).absolutePath(), error, language_));
     }
     // The error number is read at once: removing the temporary file sets its own.
     errno = 0;

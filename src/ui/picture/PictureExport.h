@@ -61,7 +61,9 @@ class PictureExport {
     void setLanguage(Language language) { language_ = language; }
 
     // Writes the picture through a QSaveFile, so that a failure leaves no file behind. Returns
-    // an empty text, or the message for the learner saying what went wrong.
+    // an empty text, or the message for the learner saying what went wrong. A target that is
+    // not a regular file or a link to one is refused (JudgeSaveTarget); whether to go through
+    // a link is the caller's question.
     QString Save(const QString& path, Format format, const std::string& caption = {}) const;
 
     // A worksheet made from the lesson's state (MakeWorksheet), saved the same way: the PNG at

@@ -24,6 +24,7 @@
 #include "recording/WorksheetTitle.h"
 #include "ui/picture/AboutDialog.h"
 #include "ui/picture/CaptionChoice.h"
+#include "ui/picture/SaveTarget.h"
 #include "ui/settings/QtText.h"
 #include "ui/window/PresentationZoom.h"
 
@@ -296,6 +297,13 @@ void PictureMenu::SavePicture() {
                                                        : QStringLiteral(".png");
     }
     saveFolder_ = QFileInfo(path).absolutePath();
+    const SaveTarget target = JudgeSaveTarget(path, language_);
+    if (target.verdict == SaveTarget::Verdict::AskFirst &&
+        QMessageBox::question(window_, QtText(language_, TextId::SaveTitle), target.message,
+                              QMessageBox::Yes | QMessageBox::No,
+                              QMessageBox::No) != QMessageBox::Yes) {
+        return;
+    }
     const QString problem = export_.Save(path, format, caption->chosenCaption());
     if (!problem.isEmpty()) {
         QMessageBox box(QMessageBox::Warning, QtText(language_, TextId::SaveTitle), problem,

@@ -61,4 +61,16 @@ int FolderWriteError(const QString& folder) {
     return ::access(path.constData(), W_OK | X_OK) == 0 ? 0 : errno;
 }
 
+QString FolderFailureCause(const QString& folder, int error, Language language) {
+    if (const int folderError = FolderWriteError(folder); folderError != 0) {
+        return SaveFailureCause(folderError, language);
+    }
+    // The folder is there and its modes let us write, yet a file was refused: /proc, for one,
+    // says "no such file" of every new name in it.
+    if (error == ENOENT) {
+        return QtText(language, TextId::CauseFolderTakesNoFiles);
+    }
+    return SaveFailureCause(error, language);
+}
+
 }  // namespace korvanto

@@ -16,4 +16,8 @@ QString SaveFailureCause(int error, Language language = Language::Default());
 // folder itself, since the writer's own report keeps only an English text.
 int FolderWriteError(const QString& folder);
 
+// Why a new file could not be made in `folder`, where making it failed with `error`.
+QString FolderFailureCause(const QString& folder, int error,
+                           Language language = Language::Default());
+
 }  // namespace korvanto

@@ -5,6 +5,8 @@
 
 #include <iosfwd>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "text/Catalogue.h"
 
@@ -19,5 +21,31 @@ std::optional<int> HandleCommandLine(int argc, const char* const* argv, std::ost
 
 // Whether the command line chooses Qt's style (-style NAME or -style=NAME).
 bool ChoosesStyle(int argc, const char* const* argv);
+
+// The value the command line gives a Qt option that takes one (-display NAME, --platform NAME),
+// the last if it is given more than once.
+std::optional<std::string_view> QtOptionValue(int argc, const char* const* argv,
+                                              std::string_view name);
+
+// Writes what HandleCommandLine said to the standard output and error, and returns its status;
+// or 1 when the output could not be written (a full disk, a closed descriptor), after saying so
+// on the standard error.
+int WriteCommandLineOutput(const std::string& out, const std::string& err, int status,
+                           Language language = Language::Default());
+
+// The largest QT_SCALE_FACTOR taken: beyond it the window alone outgrows any screen.
+inline constexpr double kLargestScaleFactor = 10.0;
+
+// QT_SCALE_FACTOR (`value`, null when unset) as the program takes it, before Qt reads it.
+struct ScaleFactor {
+    // The exit status when the factor is refused (0, negative, not a number, too large: Qt
+    // would start and never show a window), said on `err`.
+    std::optional<int> status;
+    // A factor below 1, which the window applies itself as a zoom: Qt paints no widget at a
+    // device pixel ratio below 1, so it must then be given 1 instead.
+    double belowOne = 1.0;
+};
+ScaleFactor CheckScaleFactor(const char* value, std::ostream& err,
+                             Language language = Language::Default());
 
 }  // namespace korvanto

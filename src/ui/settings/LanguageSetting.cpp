@@ -6,25 +6,20 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QSettings>
 #include <QTranslator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "text/LanguageChoice.h"
+#include "ui/settings/SettingsFile.h"
 
 namespace korvanto {
 
 namespace {
 
-const QString kLanguageKey = QStringLiteral("language");
-
-// Named here, not by the application, so that the command line reads the same place before
-// there is one.
-QSettings Settings() {
-    return QSettings(QStringLiteral("korvanto"), QStringLiteral("korvanto"));
-}
+constexpr std::string_view kSection = "General";
+constexpr std::string_view kKey = "language";
 
 std::vector<std::string> SystemUiLanguages() {
     std::vector<std::string> tags;
@@ -36,15 +31,22 @@ std::vector<std::string> SystemUiLanguages() {
 
 }  // namespace
 
-Language StartingLanguage() {
-    const std::string chosen = Settings().value(kLanguageKey).toString().toStdString();
-    return ChooseLanguage(SystemUiLanguages(), chosen);
+std::optional<Language> StoredLanguage(const SettingsFile& settings) {
+    const std::optional<QByteArray> code = settings.value(kSection, kKey);
+    if (!code) {
+        return std::nullopt;
+    }
+    // Only a code the catalogue has counts: anything else is as if nothing had been chosen.
+    return Language::OfCode(std::string_view(code->constData(), code->size()));
 }
 
-void KeepLanguage(Language language) {
-    Settings().setValue(
-        kLanguageKey,
-        QString::fromUtf8(language.code().data(), static_cast<qsizetype>(language.code().size())));
+Language StartingLanguage(const SettingsFile& settings) {
+    const std::optional<Language> stored = StoredLanguage(settings);
+    return ChooseLanguage(SystemUiLanguages(), stored ? stored->code() : std::string_view());
+}
+
+void KeepLanguage(Language language, const SettingsFile& settings) {
+    settings.setValue(kSection, kKey, language.code());
 }
 
 Language CommandLineLanguage() {

@@ -102,7 +102,7 @@ Form1::Form1(QWidget* parent)
     }
     setMinimumSize(MinimumSize());  // no control is ever cut off
 
-    const struct FormControls& c = controls_;
+    const FormControls& c = controls_;
     connect(c.command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(c.command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(c.command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
@@ -378,13 +378,15 @@ bool Form1::LayOut() {
     const FormLayout atActual = LayOutControls(language_, zoom::kActual);
     minimumAtActual_ = QSize(atActual.minimumWidth, atActual.minimumHeight);
     const QSize room = ClientRoom();
-    double inForce = zoom::InForce(chosenZoom_, room.width(), room.height(), atActual.minimumWidth,
-                                   atActual.minimumHeight);
+    // The screen's scale acts as its pixel ratio would: the room in its pixels, the zoom on top.
+    double inForce = screenScale_ * zoom::InForce(chosenZoom_, room.width() / screenScale_,
+                                                  room.height() / screenScale_,
+                                                  atActual.minimumWidth, atActual.minimumHeight);
     FormLayout layout = inForce == zoom::kActual ? atActual : LayOutControls(language_, inForce);
     // Boxes and captions are rounded up to whole pixels at every zoom: a layout fitted to the
     // screen may come out a pixel or two larger than it.
     for (int round = 0;
-         round < 3 && inForce < chosenZoom_ &&
+         round < 3 && inForce < chosenZoom_ * screenScale_ &&
          (layout.minimumWidth > room.width() || layout.minimumHeight > room.height());
          ++round) {
         inForce *= std::min(static_cast<double>(room.width()) / layout.minimumWidth,
@@ -462,8 +464,24 @@ void Form1::ZoomBy(int direction) {
     // Up from the zoom chosen, which may be more than the screen holds; down from the zoom in
     // force, so that every step down shows.
     SetZoom(direction > 0   ? zoom::Larger(chosenZoom_)
-            : direction < 0 ? zoom::Smaller(zoom_)
+            : direction < 0 ? zoom::Smaller(zoom_ / screenScale_)
                             : zoom::kActual);
+}
+
+void Form1::setScreenScale(double scale) {
+    if (scale == screenScale_ || !(scale > 0)) {
+        return;
+    }
+    screenScale_ = scale;
+    // The classic place on the screen scales too, as under Qt's own factor.
+    const FormBox& area = kInitialClientArea;
+    move(static_cast<int>(std::lround(area.left * scale)),
+         static_cast<int>(std::lround(area.top * scale)));
+    if (LayOut()) {
+        FitWindowToZoom();
+    }
+    setMinimumSize(layoutMinimum_);
+    update();
 }
 
 void Form1::SetZoom(double zoom) {

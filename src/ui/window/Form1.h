@@ -55,6 +55,9 @@ class Form1 final : public QWidget, public LessonView {
     double zoom() const { return zoom_; }
     double chosenZoom() const { return chosenZoom_; }
     void SetZoom(double zoom);
+    // A screen scale below 1 (QT_SCALE_FACTOR), at which Qt paints no widget: the window
+    // applies it as a zoom, times the presentation zoom. Before the window is shown.
+    void setScreenScale(double scale);
     // Told every new zoom, to keep it for the next start.
     void setZoomHandler(std::function<void(double)> handler) { zoomHandler_ = std::move(handler); }
     // The picture's size: the client area in the lesson's logical pixels, less the open
@@ -147,6 +150,7 @@ class Form1 final : public QWidget, public LessonView {
     bool closePending_ = false;
     bool followsScreen_ = false;
     double chosenZoom_ = zoom::kActual;
+    double screenScale_ = 1.0;  // below 1 where the screen asks for it, else 1
     double zoom_ = zoom::kActual;
     double inForce_ = zoom::kActual;  // zoom_ but beside the panel, where it may be less
     QSize layoutMinimum_;

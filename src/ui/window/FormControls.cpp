@@ -79,7 +79,7 @@ QScrollBar* MakeScrollBar(QWidget* form, const BarRange& range) {
     return bar;
 }
 
-QWidget* MakeControl(QWidget* form, const ControlSpec& spec, struct FormControls& c) {
+QWidget* MakeControl(QWidget* form, const ControlSpec& spec, FormControls& c) {
     switch (spec.kind) {
         case ControlKind::Label:
             return new QLabel(form);
@@ -105,7 +105,7 @@ T* As(QWidget* widget) {
     return static_cast<T*>(widget);
 }
 
-void NameTheControls(struct FormControls& c) {
+void NameTheControls(FormControls& c) {
     const auto at = [&c](FormControl id) { return c[id]; };
     c.label1 = As<QLabel>(at(FormControl::Label1));
     c.label2 = As<QLabel>(at(FormControl::Label2));
@@ -119,7 +119,7 @@ void NameTheControls(struct FormControls& c) {
     c.hScroll2 = As<QScrollBar>(at(FormControl::HScroll2));
     c.text1 = As<QLineEdit>(at(FormControl::Text1));
     c.text2 = As<QLineEdit>(at(FormControl::Text2));
-    for (const ControlSpec& spec : FormControls()) {
+    for (const ControlSpec& spec : ControlSpecs()) {
         if (spec.option) {
             c.option1[static_cast<std::size_t>(*spec.option)] = As<OptionButton>(at(spec.id));
         }
@@ -131,13 +131,13 @@ void NameTheControls(struct FormControls& c) {
 
 }  // namespace
 
-struct FormControls CreateFormControls(QWidget* form, Language language) {
-    struct FormControls c;
+FormControls CreateFormControls(QWidget* form, Language language) {
+    FormControls c;
     c.optionGroup = new QButtonGroup(form);
     c.optionGroup->setExclusive(true);
     c.style = new ZoomedStyle;
     c.style->setParent(form);
-    for (const ControlSpec& spec : FormControls()) {
+    for (const ControlSpec& spec : ControlSpecs()) {
         QWidget* widget = MakeControl(form, spec, c);
         widget->setObjectName(
             QString::fromUtf8(spec.name.data(), static_cast<qsizetype>(spec.name.size())));
@@ -169,7 +169,7 @@ struct FormControls CreateFormControls(QWidget* form, Language language) {
     c.text2->hide();
 
     // Labels lie beneath every other control.
-    for (const ControlSpec& spec : FormControls()) {
+    for (const ControlSpec& spec : ControlSpecs()) {
         if (spec.kind == ControlKind::Label) {
             c[spec.id]->lower();
         }
@@ -191,10 +191,10 @@ FormLayout LayOutControls(Language language, double zoom) {
     return LayOutForm(language, zoom, QtTextMeasure());
 }
 
-void ApplyFormLayout(struct FormControls& c, const FormLayout& layout) {
+void ApplyFormLayout(FormControls& c, const FormLayout& layout) {
     const bool zoomChanged = c.style->zoom() != layout.zoom;
     c.style->setZoom(layout.zoom);
-    for (const ControlSpec& spec : FormControls()) {
+    for (const ControlSpec& spec : ControlSpecs()) {
         const PlacedControl& placed = layout[spec.id];
         QWidget* widget = c[spec.id];
         const QString caption = QString::fromStdString(placed.caption);
@@ -236,8 +236,8 @@ void ApplyFormLayout(struct FormControls& c, const FormLayout& layout) {
     }
 }
 
-QWidget* WidgetOf(const struct FormControls& c, Control control) {
-    for (const ControlSpec& spec : FormControls()) {
+QWidget* WidgetOf(const FormControls& c, Control control) {
+    for (const ControlSpec& spec : ControlSpecs()) {
         if (spec.shownBy == control) {
             return c[spec.id];
         }

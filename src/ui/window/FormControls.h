@@ -18,8 +18,6 @@ class QWidget;
 
 namespace korvanto {
 
-// Not form/FormLayout.h: the form's list of controls, FormControls(), would hide this struct's
-// name wherever both are seen (there, it is `struct FormControls`).
 struct FormLayout;
 class CheckButton;
 class OptionButton;

@@ -7,17 +7,7 @@
 
 #include "form/Zoom.h"
 
-class QSettings;
-
 namespace korvanto {
-
-namespace zoom {
-
-// Kept between starts.
-double Stored(QSettings& settings);
-void Store(QSettings& settings, double zoom);
-
-}  // namespace zoom
 
 // `font` at `zoom` times its size: the text of the menu and of the dialogs.
 QFont ZoomedFont(QFont font, double zoom);

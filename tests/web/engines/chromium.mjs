@@ -54,6 +54,8 @@ export async function launch({ args = [] } = {}) {
           const [file] = await Promise.all([page.waitForEvent('download'), page.click(selector)]);
           return { name: file.suggestedFilename(), bytes: readFileSync(await file.path()) };
         },
+        // The viewport as shown, a PNG of its device pixels.
+        screenshot: () => page.screenshot({ type: 'png' }),
         grantClipboard: () => context.grantPermissions(['clipboard-read', 'clipboard-write']),
         emulateMedia: (media) => page.emulateMedia({ media }),
         playwright: page,  // for what only Chromium measures (bench/web)

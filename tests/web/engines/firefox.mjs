@@ -69,6 +69,8 @@ export async function launch({ prefs = {} } = {}) {
         },
         resize: (width, height) => page.setViewport({ width, height, deviceScaleFactor,
           hasTouch }),
+        // The viewport as shown, a PNG of its device pixels.
+        screenshot: async () => Buffer.from(await page.screenshot({ type: 'png' })),
         reload: () => page.reload(),
         close: () => context.close(),
       };

@@ -91,10 +91,13 @@ export async function launch() {
   };
   process.on('exit', stopAll);
   const base = `http://127.0.0.1:${port}`;
-  const call = async (method, route, body) => {
+  // Every answer within a few minutes: a browser that went away must fail its test, not hold
+  // it until the suite's own time runs out.
+  const call = async (method, route, body, timeout = 240000) => {
     const response = await fetch(base + route, { method,
       headers: { 'content-type': 'application/json' },
-      body: body === undefined ? undefined : JSON.stringify(body) });
+      body: body === undefined ? undefined : JSON.stringify(body),
+      signal: AbortSignal.timeout(timeout) });
     const { value } = await response.json();
     if (value && value.error) throw new Error(`${value.error}: ${value.message}`);
     return value;
@@ -113,11 +116,14 @@ export async function launch() {
   return {
     get version() { return version; },
     async open(url, { viewport, initScript = null, locale = 'ja-JP', trouble }) {
-      const { sessionId, capabilities } = await call('POST', '/session', { capabilities: {
+      // A browser that does not come up on a busy machine is asked for again, twice at most.
+      const newSession = () => call('POST', '/session', { capabilities: {
         alwaysMatch: {
           'webkitgtk:browserOptions': { binary: miniBrowser(), args: ['--automation'] },
           timeouts: { script: 600000 },
-        } } });
+        } } }, 60000);
+      const { sessionId, capabilities } = await newSession()
+        .catch(() => newSession()).catch(() => newSession());
       version = capabilities.browserVersion;
       const s = (route) => `/session/${sessionId}${route}`;
       // A copy of the page with the hook (and the test's own script) run before anything else.
@@ -192,6 +198,8 @@ export async function launch() {
             { type: 'pointerUp', button: 2 }]),
         },
         resize,
+        // The viewport as shown, a PNG of its device pixels.
+        screenshot: async () => Buffer.from(await call('GET', s('/screenshot')), 'base64'),
         async reload() {
           await drain();
           await call('POST', s('/refresh'), {});
