@@ -11,6 +11,7 @@ import { language } from './language.js';
 import { zoom } from './zoom.js';
 import { presentation } from './presentation.js';
 import { pictureMenu } from './picture.js';
+import { explanation } from './explanation.js';
 import { captionMeasure } from './measure.js';
 import { callCore } from './core.js';
 
@@ -31,6 +32,8 @@ function start() {
     view: page.view,
     report: (state) => page.report(state),
     presentation: () => presentation.current(),
+    languageCode: () => language.code,
+    explanation: (readout, working, guide) => explanation.show(readout, working, guide),
     measureCaption: (family, px, lang, text) => captionMeasure.measure(family, px, lang, text),
   };
   // What the tests drive and read; nothing in the page depends on it.
@@ -70,7 +73,8 @@ function start() {
     zoom.init(module, protocol.form.zoom);
     language.start(module);
     presentation.init(module);
-    pictureMenu.init(module, protocol.form);
+    explanation.init();
+    pictureMenu.init(module, protocol.form, protocol.remoteKeys);
     events.busy = false;
     events.run(() => module.ccall('korvanto_start', null, [], [], { async: true }))
       .then(() => {
