@@ -125,5 +125,18 @@ INSTANTIATE_TEST_SUITE_P(Windows, PanelScreenTest,
                                            ScreenCase{"full screen at 200 percent", 2.0, true}),
                          testing::ByCaseName());
 
+// Beside the panel the form is shown smaller than the zoom in force, and 縮小 still steps down
+// from the zoom in force, not from the smaller one.
+TEST_F(PanelScreenTest, ZoomingOutBesideThePanelStepsDownFromTheZoomInForce) {
+    form->SetZoom(2.0);
+    form->showFullScreen();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->size() == QSize(1920, 1080); }));
+    QTest::keyClick(form.get(), Qt::Key_F2);
+    QTest::qWait(50);
+    ASSERT_LT(form->zoom(), 1.75);
+    QTest::keyClick(form.get(), Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(form->chosenZoom(), 1.75);
+}
+
 }  // namespace
 }  // namespace korvanto

@@ -464,7 +464,7 @@ void Form1::ZoomBy(int direction) {
     // Up from the zoom chosen, which may be more than the screen holds; down from the zoom in
     // force, so that every step down shows.
     SetZoom(direction > 0   ? zoom::Larger(chosenZoom_)
-            : direction < 0 ? zoom::Smaller(zoom_ / screenScale_)
+            : direction < 0 ? zoom::Smaller(inForce_ / screenScale_)
                             : zoom::kActual);
 }
 
@@ -480,7 +480,7 @@ void Form1::setScreenScale(double scale) {
     if (LayOut()) {
         FitWindowToZoom();
     }
-    setMinimumSize(layoutMinimum_);
+    setMinimumSize(MinimumSize());
     update();
 }
 
