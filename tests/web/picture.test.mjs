@@ -284,6 +284,26 @@ test('in English the menu, its dialogs and its messages are English', {}, async 
   assert.equal((await menuEntries(page))[0], '画像をコピー Ctrl+C');
 });
 
+test('a message still shown speaks the language chosen; the tick keeps clear of its entry', {},
+  async (t) => {
+    const page = await openPage(t);
+    await page.evaluate(() => { window.ClipboardItem = undefined; });
+    await page.press('Control+c');
+    await page.waitFor(() => document.getElementById('picture-notice')?.hidden === false);
+    const before = await textOf(page, '#picture-notice');
+    await page.press('Shift+F10');
+    await page.click('#picture-menu button[lang=en]');
+    await idle(page);
+    assert.notEqual(await textOf(page, '#picture-notice'), before);
+    assert.match(await textOf(page, '#picture-notice'), /cannot copy/);
+    // Every entry's caption starts right of the tick's column, checked or not.
+    await page.press('Shift+F10');
+    const clear = await page.evaluate(() => [...document.querySelectorAll('#picture-menu button')]
+      .every((b) => b.firstElementChild === null ||
+        b.firstElementChild.getBoundingClientRect().left - b.getBoundingClientRect().left >= 28));
+    assert.equal(clear, true);
+  });
+
 // Every control of the mode lies wholly inside the viewport.
 async function controlsInside(page) {
   return page.evaluate(() => [...document.querySelectorAll('#form > *')]

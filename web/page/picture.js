@@ -80,7 +80,12 @@ export const pictureMenu = {
     this.openKeys = menuKeys.open.map(keyOf);
     this.closeKey = keyOf(menuKeys.leaveFullScreen);
     this.update();
-    language.onChange(() => this.update());
+    language.onChange(() => {
+      this.update();
+      // A message still shown is said again in the language just chosen.
+      const note = document.getElementById('picture-notice');
+      if (note && !note.hidden && this.noticeText) note.textContent = language.text(this.noticeText);
+    });
     this.menu.addEventListener('contextmenu', (event) => event.preventDefault());
 
     this.canvas.addEventListener('contextmenu', (event) => {
@@ -227,9 +232,9 @@ export const pictureMenu = {
       }
       const blob = new Promise((resolve) => surface.shownPicture().toBlob(resolve, 'image/png'));
       await navigator.clipboard.write([new ClipboardItem({ 'image/png': blob })]);
-      this.notice(language.text('PageCopied'));
+      this.notice(language.text('PageCopied'), 'PageCopied');
     } catch (error) {
-      this.notice(language.text('PageCopyUnsupported'));
+      this.notice(language.text('PageCopyUnsupported'), 'PageCopyUnsupported');
     }
   },
 
@@ -289,11 +294,12 @@ export const pictureMenu = {
     if (document.fullscreenElement) {
       document.exitFullscreen();
     } else if (root.requestFullscreen) {
-      root.requestFullscreen().catch(() => this.notice(language.text('PageFullScreenFailed')));
+      root.requestFullscreen()
+        .catch(() => this.notice(language.text('PageFullScreenFailed'), 'PageFullScreenFailed'));
     } else if (root.webkitRequestFullscreen) {
       root.webkitRequestFullscreen();
     } else {
-      this.notice(language.text('PageFullScreenUnsupported'));
+      this.notice(language.text('PageFullScreenUnsupported'), 'PageFullScreenUnsupported');
     }
   },
   explanation() { explanation.toggle(); },
@@ -385,7 +391,9 @@ export const pictureMenu = {
   },
   closeDialog() { document.getElementById('picture-dialog')?.remove(); },
 
-  notice(text) {
+  // `id` names the catalogue's text, so that a change of language can say it again.
+  notice(text, id = null) {
+    this.noticeText = id;
     let note = document.getElementById('picture-notice');
     if (!note) {
       note = this.element('div', { id: 'picture-notice', role: 'status' });
