@@ -33,8 +33,9 @@ PanelContent::Changes PanelContent::Update(LessonMode mode, const FigureState& s
         guide_.reset();
     }
     Changes changes;
-    changes.readout = readout != readout_;
-    changes.working = working != working_;
+    changes.readout = shownNothing_ || readout != readout_;
+    changes.working = shownNothing_ || working != working_;
+    shownNothing_ = false;
     readout_ = std::move(readout);
     working_ = std::move(working);
     return changes;
@@ -42,6 +43,7 @@ PanelContent::Changes PanelContent::Update(LessonMode mode, const FigureState& s
 
 void PanelContent::Forget() {
     key_.reset();
+    shownNothing_ = true;
     readout_.clear();
     working_.clear();
     guide_.reset();

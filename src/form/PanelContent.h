@@ -29,7 +29,8 @@ class PanelContent {
 
     Changes Update(LessonMode mode, const FigureState& state, int step, Language language,
                    WorkingShown shown);
-    // The panel was closed: the next Update works everything out again.
+    // The panel was closed: the next Update works everything out again and reports all of it
+    // changed, as it does the first time, whatever the panel showed before.
     void Forget();
 
     // Where the roll stands: the step, the phase and its turn, O's path so far. Before a shape
@@ -53,6 +54,7 @@ class PanelContent {
     };
 
     std::optional<Key> key_;
+    bool shownNothing_ = true;  // nothing of it shown yet, or forgotten since
     std::vector<ExplanationLine> readout_;
     std::vector<ExplanationLine> working_;
     std::optional<PathGuide> guide_;

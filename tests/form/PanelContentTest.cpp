@@ -70,9 +70,11 @@ TEST(PanelContentTest, WorkedOutAgainOnlyWhenWhatItShowsChanged) {
     EXPECT_TRUE(changes.readout && changes.working);
     EXPECT_EQ(content.readout()[0].text, "Step 120 / 360");
 
+    // Opened again, it is all shown again, whatever the panel showed when it closed.
     content.Forget();
-    EXPECT_TRUE(
-        content.Update(LessonMode::Decided, sixty, 120, English(), WorkingShown::Whole).readout);
+    changes = content.Update(LessonMode::Setup, setup, 0, English(), WorkingShown::SoFar);
+    EXPECT_TRUE(changes.readout && changes.working);
+    EXPECT_TRUE(content.working().empty());
 }
 
 TEST(PanelContentTest, TheGuideIsOsArcWithItsCentreAndRadiusOrItsLineWhereTheRendererDrawsO) {

@@ -46,7 +46,8 @@ export const explanation = {
     this.wholeLabel = element('label', { className: 'whole' });
     this.wholeCaption = document.createTextNode('');
     this.wholeLabel.append(this.wholeBox, this.wholeCaption);
-    this.working = element('div', { className: 'working' });
+    this.wholeLabel.hidden = true;  // nothing to work out before the shape is decided
+    this.working = element('div', { className: 'working', hidden: true });
     const readout = element('div');
     readout.append(this.live, this.rest);
     this.panel.append(this.title, readout, this.wholeLabel, this.working);
