@@ -21,7 +21,7 @@ bool PaintCounter::eventFilter(QObject*, QEvent* event) {
     return false;
 }
 
-RollingWindow::RollingWindow(QSize size, int delay) {
+RollingWindow::RollingWindow(QSize size, int delay, bool explanation) {
     form_.resize(size);
     form_.show();
     (void)QTest::qWaitForWindowExposed(&form_);
@@ -32,6 +32,7 @@ RollingWindow::RollingWindow(QSize size, int delay) {
         box->setChecked(true);
     }
     c.hScroll2->setValue(delay);
+    form_.SetExplanationShown(explanation);
     QCoreApplication::processEvents();
     form_.installEventFilter(&counter_);
     QObject::connect(c.hScroll1, &QScrollBar::valueChanged, &form_,

@@ -25,10 +25,11 @@ class PaintCounter final : public QObject {
 };
 
 // The real window with the 60-degree preset decided, all four trail boxes ticked, the given
-// delay, on whatever platform the application runs.
+// delay, on whatever platform the application runs; with the explanation open beside the
+// picture when asked (the window then grows by it).
 class RollingWindow {
   public:
-    RollingWindow(QSize size, int delay);
+    RollingWindow(QSize size, int delay, bool explanation = false);
 
     QSize size() const { return form_.size(); }
 

@@ -27,7 +27,7 @@ double Seconds(Clock::duration d) {
 // (all threads, so a thread pool's work counts; waiting for a processor does not).
 void BM_WindowRollDelay0(benchmark::State& state) {
     const QSize size(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    RollingWindow window(size, 0);
+    RollingWindow window(size, 0, state.range(2) != 0);
     // One roll first, untimed: what is made once (glyph masks, the step bar's picture).
     window.Rewind();
     window.Roll();
@@ -76,9 +76,10 @@ void BM_WindowRollDelay30(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_WindowRollDelay0)
-    ->ArgNames({"w", "h"})
-    ->Args({829, 412})
-    ->Args({3840, 2160})
+    ->ArgNames({"w", "h", "explained"})
+    ->Args({829, 412, 0})
+    ->Args({3840, 2160, 0})
+    ->Args({829, 412, 1})
     ->Iterations(15)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();

@@ -61,5 +61,15 @@ sleep 0.3
     --paper figure --language ja
 convert "$work/worksheet.png" -resize 50% "$docs/worksheet.png"
 
+# The explanation beside the picture, at step 180 (O about A), with O's arc drawn over it.
+xdotool key --window "$window" F2
+sleep 0.5
+xdotool key ctrl+g
+sleep 0.5
+xdotool type --delay 20 "180"
+xdotool key Return
+sleep 0.5
+shot "$docs/explanation.png"
+
 # The page, and the page zoomed to 150 % on a projector's 1920 × 1080.
 node "$root/docs/page-screenshots.mjs" "$root/build/web/korvanto.html" "$docs"

@@ -16,7 +16,7 @@ constexpr MenuItem Entry(C command, TextId text, std::array<std::string_view, 2>
 }
 constexpr MenuItem kSeparator{Kind::Separator, C::Copy, TextId::MenuCopy, {}, false};
 
-constexpr std::array<MenuItem, 15> kItems{
+constexpr std::array<MenuItem, 18> kItems{
     Entry(C::Copy, TextId::MenuCopy, {"Ctrl+C"}),
     Entry(C::CopyFigure, TextId::MenuCopyFigure, {"Ctrl+Shift+C"}),
     Entry(C::CopyLink, TextId::MenuCopyLink, {"Ctrl+Shift+L"}),
@@ -29,6 +29,9 @@ constexpr std::array<MenuItem, 15> kItems{
     Entry(C::ZoomIn, TextId::MenuZoomIn, {"Ctrl+=", "Ctrl++"}),
     Entry(C::ZoomOut, TextId::MenuZoomOut, {"Ctrl+-"}),
     Entry(C::ZoomReset, TextId::MenuZoomReset, {"Ctrl+0"}),
+    kSeparator,
+    Entry(C::Explanation, TextId::MenuExplanation, {"F2"}, true),
+    Entry(C::GoToStep, TextId::MenuGoToStep, {"Ctrl+G"}),
     kSeparator,
     Entry(C::About, TextId::MenuAbout, {"F1"}),
     kSeparator,
@@ -70,6 +73,10 @@ std::string_view MenuCommandName(MenuCommand command) {
             return "zoomOut";
         case C::ZoomReset:
             return "zoomReset";
+        case C::Explanation:
+            return "explanation";
+        case C::GoToStep:
+            return "goToStep";
         case C::About:
             return "about";
     }

@@ -24,6 +24,8 @@ enum class MenuCommand : std::uint8_t {
     ZoomIn,
     ZoomOut,
     ZoomReset,
+    Explanation,  // the panel beside the picture
+    GoToStep,
     About,  // the last
 };
 
@@ -40,7 +42,7 @@ struct MenuItem {
     // In the portable form "Ctrl+C", "F11": the first is the one the menu shows. Ctrl stands
     // for Command on a Mac.
     std::array<std::string_view, 2> keys{};
-    // Shown ticked while its state holds (full screen).
+    // Shown ticked while its state holds (full screen, the explanation open).
     bool checkable = false;
 };
 

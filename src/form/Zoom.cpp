@@ -75,10 +75,17 @@ double InForce(double chosen, double availableWidth, double availableHeight, int
 
 PictureGeometry PictureFor(int clientWidth, int clientHeight, double screenRatio, double zoom,
                            double leastRatio) {
-    PictureGeometry picture;
     // A hair under a whole pixel from the zoom's division is that pixel.
-    picture.width = std::max(0, static_cast<int>(std::floor(clientWidth / zoom + 1e-6)));
-    picture.height = std::max(0, static_cast<int>(std::floor(clientHeight / zoom + 1e-6)));
+    return PictureOfSize(std::max(0, static_cast<int>(std::floor(clientWidth / zoom + 1e-6))),
+                         std::max(0, static_cast<int>(std::floor(clientHeight / zoom + 1e-6))),
+                         screenRatio, zoom, leastRatio);
+}
+
+PictureGeometry PictureOfSize(int width, int height, double screenRatio, double zoom,
+                              double leastRatio) {
+    PictureGeometry picture;
+    picture.width = width;
+    picture.height = height;
     picture.ratio = std::max(leastRatio, screenRatio * zoom);
     // Its device pixels, each on one of the screen's where the ratio is the screen's times the
     // zoom; scaled down where the surface keeps a larger ratio.

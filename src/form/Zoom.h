@@ -52,6 +52,9 @@ struct PictureGeometry {
 };
 PictureGeometry PictureFor(int clientWidth, int clientHeight, double screenRatio, double zoom,
                            double leastRatio = 0.0);
+// A picture of a size already fixed (one kept beside the explanation panel) at a zoom.
+PictureGeometry PictureOfSize(int width, int height, double screenRatio, double zoom,
+                              double leastRatio = 0.0);
 
 // The size a window that the window manager leaves at its own size takes at `zoom`: the classic
 // client area times the zoom, within the available area.

@@ -7,11 +7,41 @@
 
 namespace korvanto {
 
-void PictureLog::Replay(DrawingSurface& target) const {
-    Scale scale = scale_;
-    if (!visible_.empty()) {
-        scale = visible_.front().scale;
+PictureLog::Scale PictureLog::FirstScale() const {
+    return visible_.empty() ? scale_ : visible_.front().scale;
+}
+
+void PictureLog::Draw(const Drawn& d, DrawingSurface& target) {
+    target.SetPenWidth(d.penWidth);
+    switch (d.op) {
+        case Drawn::Op::Line:
+            target.DrawLine(d.n[0], d.n[1], d.n[2], d.n[3], d.color);
+            break;
+        case Drawn::Op::Box:
+            target.FillBox(d.n[0], d.n[1], d.n[2], d.n[3], d.color);
+            break;
+        case Drawn::Op::Arc:
+            target.DrawArc(d.n[0], d.n[1], d.n[2], d.color, d.n[3], d.n[4]);
+            break;
+        case Drawn::Op::Dot:
+            target.DrawDot(d.n[0], d.n[1], d.color);
+            break;
+        case Drawn::Op::Text:
+            target.SetTextColor(d.color);
+            if (d.fontSize != 0.0f) {
+                target.SetFontSize(d.fontSize);
+            }
+            if (!d.fontName.empty()) {
+                target.SetFontName(d.fontName);
+            }
+            target.SetTextPosition(d.n[0], d.n[1]);
+            target.PrintText(d.text);
+            break;
     }
+}
+
+void PictureLog::Replay(DrawingSurface& target) const {
+    Scale scale = FirstScale();
     target.SetScale(scale.left, scale.top, scale.right, scale.bottom);
     target.SetBackground(background_);
     target.SetPersistent(false);
@@ -20,38 +50,44 @@ void PictureLog::Replay(DrawingSurface& target) const {
             scale = d.scale;
             target.SetScale(scale.left, scale.top, scale.right, scale.bottom);
         }
-        target.SetPenWidth(d.penWidth);
-        switch (d.op) {
-            case Drawn::Op::Line:
-                target.DrawLine(d.n[0], d.n[1], d.n[2], d.n[3], d.color);
-                break;
-            case Drawn::Op::Box:
-                target.FillBox(d.n[0], d.n[1], d.n[2], d.n[3], d.color);
-                break;
-            case Drawn::Op::Arc:
-                target.DrawArc(d.n[0], d.n[1], d.n[2], d.color, d.n[3], d.n[4]);
-                break;
-            case Drawn::Op::Dot:
-                target.DrawDot(d.n[0], d.n[1], d.color);
-                break;
-            case Drawn::Op::Text:
-                target.SetTextColor(d.color);
-                if (d.fontSize != 0.0f) {
-                    target.SetFontSize(d.fontSize);
-                }
-                if (!d.fontName.empty()) {
-                    target.SetFontName(d.fontName);
-                }
-                target.SetTextPosition(d.n[0], d.n[1]);
-                target.PrintText(d.text);
-                break;
-        }
+        Draw(d, target);
     }
     target.SetPenWidth(1);
 }
 
+void PictureLog::Restore(DrawingSurface& target) const {
+    Scale scale = FirstScale();
+    target.SetScale(scale.left, scale.top, scale.right, scale.bottom);
+    target.SetBackground(background_);
+    bool persistent = false;
+    target.SetPersistent(false);
+    // In the order they were made, each into the pictures it went into.
+    for (const Drawn& d : visible_) {
+        if (!(d.scale == scale)) {
+            scale = d.scale;
+            target.SetScale(scale.left, scale.top, scale.right, scale.bottom);
+        }
+        if (d.persistent != persistent) {
+            persistent = d.persistent;
+            target.SetPersistent(persistent);
+        }
+        Draw(d, target);
+    }
+    target.SetScale(scale_.left, scale_.top, scale_.right, scale_.bottom);
+    target.SetPersistent(persistentMode_);
+    target.SetPenWidth(penWidth_);
+    target.SetTextColor(textColor_);
+    if (fontSize_ != 0.0f) {
+        target.SetFontSize(fontSize_);
+    }
+    if (!fontName_.empty()) {
+        target.SetFontName(fontName_);
+    }
+    target.SetTextPosition(textX_, textY_);
+}
+
 PictureLog::WorldWindow PictureLog::worldWindow() const {
-    const Scale& scale = visible_.empty() ? scale_ : visible_.front().scale;
+    const Scale scale = FirstScale();
     return WorldWindow{scale.left, scale.top, scale.right, scale.bottom};
 }
 
@@ -72,6 +108,7 @@ PictureLog::Drawn PictureLog::Shape(Drawn::Op op, Color color,
 void PictureLog::Keep(Drawn drawn) {
     drawn.penWidth = penWidth_;
     drawn.scale = scale_;
+    drawn.persistent = persistentMode_;
     if (persistentMode_) {
         persistent_.push_back(drawn);
     }

@@ -22,6 +22,10 @@ class PictureLog final : public DrawingSurface {
     // Draws the picture of the shown surface onto `target`: its scale, its background, then
     // every drawing call that is visible in the order they were made.
     void Replay(DrawingSurface& target) const;
+    // Draws the shown surface's whole state onto `target`, which has just been given new pictures
+    // at another device pixel ratio: the persistent layer as a layer, the frame over it, and the
+    // pen, text and mode the next call expects. The lesson goes on there as if nothing happened.
+    void Restore(DrawingSurface& target) const;
     // The shown surface was given new, empty pictures behind the log's back (a resize).
     void Forget();
     std::size_t visibleCalls() const { return visible_.size(); }
@@ -71,9 +75,12 @@ class PictureLog final : public DrawingSurface {
         float fontSize = 0.0f;  // 0 and empty: never set, the surface default
         std::string fontName;
         std::string text;
+        bool persistent = false;  // drawn into the persistent layer too
     };
 
     static Drawn Shape(Drawn::Op op, Color color, std::initializer_list<float> numbers);
+    static void Draw(const Drawn& drawn, DrawingSurface& target);
+    Scale FirstScale() const;
     void Keep(Drawn drawn);
 
     DrawingSurface& shown_;

@@ -29,7 +29,7 @@ TEST(PictureMenuItemsTest, EveryCommandOnceWithItsKeysAndTheLanguagesLast) {
         EXPECT_EQ(&MenuItemOf(item.command), &item);
         EXPECT_FALSE(MenuCommandName(item.command).empty());
     }
-    EXPECT_EQ(seen.size(), 10u);
+    EXPECT_EQ(seen.size(), kMenuCommandCount);
     EXPECT_EQ(items.back().kind, MenuItem::Kind::Languages);
     EXPECT_EQ(items.front().command, MenuCommand::Copy);
     EXPECT_EQ(MenuItemOf(MenuCommand::ZoomIn).keys[1], "Ctrl++");

@@ -129,5 +129,40 @@ TEST_F(PictureLogTest, TextKeepsItsColourFaceSizeAndPlace) {
                     }));
 }
 
+// Restored onto another surface (the window's at a new pixel ratio), the picture goes on there
+// as on the first: the same frame, the same layer under the next clear, the same pen and text.
+TEST_F(PictureLogTest, RestoredTheLayerStaysALayerAndTheNextCallsDrawAsBefore) {
+    log.DrawLine(0, 0, 1, 1, kRed);  // the frame
+    log.SetPersistent(true);
+    log.SetPenWidth(3);
+    log.DrawArc(2, 0, 2, kRed, 0, 1);  // into the layer, after a call of the frame
+    log.SetPersistent(false);
+    log.SetTextColor(kGreen);
+    log.SetFontSize(14);
+    log.SetTextPosition(5, 1);
+    log.PrintText("A");
+    log.SetPenWidth(10);
+    log.SetTextPosition(7, 1);
+
+    RecordingSurface other;
+    PictureLog restored{other};
+    log.Restore(restored);
+    EXPECT_EQ(Drawn(restored), Drawn(log));
+    // What comes next draws the same on both.
+    for (PictureLog* each : {&log, &restored}) {
+        each->DrawDot(1, 1, kRed);
+        each->PrintText("B");
+    }
+    EXPECT_EQ(Replayed(restored), Replayed(log));
+    for (PictureLog* each : {&log, &restored}) {
+        each->Clear();
+    }
+    EXPECT_EQ(Drawn(restored), (std::vector<SurfaceCall>{
+                                   SurfaceCall(Op::FillBox, {-1, 0, 15, -2}, kGreen),
+                                   SurfaceCall(Op::DrawArc, {2, 0, 2, 0, 1}, kRed),
+                               }));
+    EXPECT_EQ(Drawn(restored), Drawn(log));
+}
+
 }  // namespace
 }  // namespace korvanto

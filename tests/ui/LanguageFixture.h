@@ -81,7 +81,9 @@ class LanguageFixture : public WindowFixture {
                       QtText(language, TextId::MenuCopyCommand), QtText(language, TextId::MenuSave),
                       QtText(language, TextId::MenuPrint), QtText(language, TextId::MenuFullScreen),
                       QtText(language, TextId::MenuZoomIn), QtText(language, TextId::MenuZoomOut),
-                      QtText(language, TextId::MenuZoomReset), QtText(language, TextId::MenuAbout),
+                      QtText(language, TextId::MenuZoomReset),
+                      QtText(language, TextId::MenuExplanation),
+                      QtText(language, TextId::MenuGoToStep), QtText(language, TextId::MenuAbout),
                       QtText(language, TextId::MenuLanguage)}));
         EXPECT_TRUE(form->pictureMenu()->languageAction(language)->isChecked());
     }

@@ -319,7 +319,8 @@ TEST_F(PictureExportTest, ARightClickOnThePictureOpensTheMenuButNotOnAControl) {
               (QStringList{"画像をコピー Ctrl+C", "図をコピー Ctrl+Shift+C",
                            "この状態を開くコマンドをコピー Ctrl+Shift+L", "画像を保存… Ctrl+S",
                            "印刷… Ctrl+P", "全画面表示 F11", "拡大 Ctrl+=", "縮小 Ctrl+-",
-                           "100% Ctrl+0", "このプログラムについて F1", "言語 / Language "}));
+                           "100% Ctrl+0", "解説 F2", "ステップへ移動… Ctrl+G",
+                           "このプログラムについて F1", "言語 / Language "}));
     Menu()->menu()->hide();
 }
 

@@ -345,6 +345,8 @@ void Storm::UseTheMenu(int index, int depth, QMenu* menu) {
                                "拡大 Ctrl+=",
                                "縮小 Ctrl+-",
                                "100% Ctrl+0",
+                               "解説 F2",
+                               "ステップへ移動… Ctrl+G",
                                "このプログラムについて F1",
                                "言語 / Language "};
     if (entries != expected) {

@@ -6,12 +6,14 @@
 // its proportions and no control comes over the figure; 100% gives back the size from before.
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <cmath>
 
 #include "support/WindowFixture.h"
+#include "support/XClient.h"
 
 namespace korvanto {
 namespace {
@@ -144,6 +146,49 @@ TEST_F(XcbZoomTest, AMaximisedWindowKeepsItsSizeAndLaysItsControlsOutAgain) {
     EXPECT_EQ(form->size(), maximised);
     EXPECT_EQ(c().command1->geometry(), QRect(156, 60, 182, 50));
     EXPECT_EQ(form->surface().size(), form->PictureSize());
+}
+
+// The window manager gives the window the width the panel asks for later, from the server: the
+// lesson goes on through it, beside the panel and back.
+TEST_F(XcbZoomTest, UnderTheWindowManagerThePanelWidensTheWindowOrShrinksTheZoomAndNothingResets) {
+    for (const bool maximised : {false, true}) {
+        const std::string how = maximised ? "maximised" : "at its own size";
+        if (maximised) {
+            form->showMaximized();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return form->width() > 1800; }, 2000));
+            QTest::qWait(100);
+        }
+        const QSize before = form->size();
+        Click(c().option1[3]);
+        Click(c().command1);
+        c().hScroll1->setValue(240);
+        const QImage picture = form->surface().visiblePicture().copy();
+        QTest::keyClick(form.get(), Qt::Key_F2);
+        if (!maximised) {
+            ExpectSize(QSize(829 + 320, 412), "with the panel open");
+            // As openbox answers the growth: a few pixels short first, then the size asked for.
+            testing::XClient x;
+            x.Resize(static_cast<std::uint32_t>(form->winId()), QSize(829 + 316, 412));
+            ExpectSize(QSize(829 + 316, 412), "as the window manager has it on its way");
+            x.Resize(static_cast<std::uint32_t>(form->winId()), QSize(829 + 320, 412));
+            ExpectSize(QSize(829 + 320, 412), "with the panel open");
+        }
+        QTest::qWait(200);
+        EXPECT_TRUE(form->explanationShown()) << how;
+        EXPECT_EQ(state().dragState, DragState::Decided) << how;
+        EXPECT_EQ(c().text1->text(), "240") << how;
+        EXPECT_EQ(maximised ? form->zoom() < 1.0 : form->zoom() == 1.0, true) << how;
+        if (!maximised) {
+            EXPECT_EQ(DifferingPixels(form->surface().visiblePicture(), picture), 0) << how;
+        }
+        QTest::keyClick(form.get(), Qt::Key_F2);
+        ExpectSize(before, "with the panel closed again");
+        QTest::qWait(200);
+        EXPECT_EQ(state().dragState, DragState::Decided) << how;
+        EXPECT_EQ(form->zoom(), 1.0) << how;
+        EXPECT_EQ(DifferingPixels(form->surface().visiblePicture(), picture), 0) << how;
+        Click(c().command3);
+    }
 }
 
 }  // namespace

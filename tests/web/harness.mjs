@@ -159,12 +159,20 @@ export async function worldToPixel(page, x, y) {
   };
 }
 
-// The speed bar to `ms` by its keys, as a learner does: Home (30), arrows (10), page steps (1).
+// The speed bar to `ms` as a learner sets it: Home (30), the arrow keys (10), clicks in the track
+// by its right end (a page step, 1; Page Down is the presenter's １回転がす).
 export async function setSpeed(page, ms) {
   await page.focus('#HScroll2');
   await page.press('Home');
   await page.press('ArrowRight', Math.floor((30 - ms) / 10));
-  await page.press('PageDown', (30 - ms) % 10);
+  const [x, y] = await page.$eval('#HScroll2 .track', (e) => {
+    const r = e.getBoundingClientRect();
+    return [r.right - 2, r.top + r.height / 2];
+  });
+  for (let i = 0; i < (30 - ms) % 10; i += 1) {
+    await page.mouse.click(x, y);
+    await idle(page);
+  }
   assert.equal(await page.evaluate(() => window.korvanto.page.bars.speed.value), ms);
 }
 

@@ -14,7 +14,8 @@ import { test, openPage, idle, click, state } from './harness.mjs';
 
 const kEntries = ['画像をコピー Ctrl+C', '図をコピー Ctrl+Shift+C',
   'この状態へのリンクをコピー Ctrl+Shift+L', '画像を保存… Ctrl+S', '印刷… Ctrl+P', '全画面表示 F11',
-  '拡大 Ctrl+=', '縮小 Ctrl+-', '100% Ctrl+0', 'このプログラムについて F1'];
+  '拡大 Ctrl+=', '縮小 Ctrl+-', '100% Ctrl+0', '解説 F2', 'ステップへ移動… Ctrl+G',
+  'このプログラムについて F1'];
 
 const menuEntries = (page) => page.evaluate(() => [...document.querySelectorAll(
   '#picture-menu [role=menuitem]')].map((i) => [...i.children].map((c) => c.textContent).join(' ')));
@@ -274,7 +275,7 @@ test('in English the menu, its dialogs and its messages are English', {}, async 
   assert.deepEqual(await menuEntries(page), ['Copy picture Ctrl+C', 'Copy figure Ctrl+Shift+C',
     'Copy link to this state Ctrl+Shift+L', 'Save picture… Ctrl+S',
     'Print… Ctrl+P', 'Full screen F11', 'Zoom in Ctrl+=', 'Zoom out Ctrl+-', '100% Ctrl+0',
-    'About this program F1']);
+    'Explanation F2', 'Go to step… Ctrl+G', 'About this program F1']);
   assert.equal(await textOf(page, '#picture-menu .title'), 'Language / 言語');
   await page.press('Escape');
   await page.press('Control+s');

@@ -10,7 +10,7 @@
 namespace korvanto {
 
 // What the page's handlers queue for the core: a control's click or change, a pointer action
-// on the picture, or a new viewport.
+// on the picture, a new viewport, or the explanation opened or closed.
 struct PageEvent {
     enum class Kind {
         Press,        // a: the button's number (Button)
@@ -24,6 +24,9 @@ struct PageEvent {
         PointerMove,
         PointerUp,
         Resize,
+        // The explanation beside the picture: a 1 open, 0 closed; b 1 with the whole working.
+        // Also sent as it is when the page speaks another language.
+        Explanation,
     };
     Kind kind;
     double a = 0.0;
@@ -36,7 +39,7 @@ struct PageEventName {
     PageEvent::Kind kind;
     std::string_view name;
 };
-inline constexpr std::array<PageEventName, 11> kPageEventNames{{
+inline constexpr std::array<PageEventName, 12> kPageEventNames{{
     {PageEvent::Kind::Press, "Press"},
     {PageEvent::Kind::Option1, "Option1"},
     {PageEvent::Kind::TrailBox, "TrailBox"},
@@ -48,6 +51,7 @@ inline constexpr std::array<PageEventName, 11> kPageEventNames{{
     {PageEvent::Kind::PointerMove, "PointerMove"},
     {PageEvent::Kind::PointerUp, "PointerUp"},
     {PageEvent::Kind::Resize, "Resize"},
+    {PageEvent::Kind::Explanation, "Explanation"},
 }};
 
 // The oldest queued event, taken off the page's queue.

@@ -10,6 +10,7 @@
 #include "PageTextMeasure.h"
 #include "form/FormDescription.h"
 #include "form/FormLayout.h"
+#include "form/PanelPlacement.h"
 #include "form/PictureMenuItems.h"
 #include "form/Zoom.h"
 #include "pixels/TextSize.h"
@@ -17,6 +18,9 @@
 namespace korvanto {
 
 namespace {
+
+// The explanation's text, as the desktop's.
+constexpr double kPanelPoints = 10.5;
 
 std::string_view KindName(ControlKind kind) {
     switch (kind) {
@@ -207,19 +211,77 @@ std::string PageFormJson() {
     return json + '}';
 }
 
-std::string PageLayoutJson(Language language, double chosenZoom, double width, double height) {
+std::string PageLayoutJson(Language language, double chosenZoom, double width, double height,
+                           double ratio, PagePanel panel) {
     const PageTextMeasure measure;
     // The zoom in force holds the layout at 1, as laid out in this language, in the viewport.
     const FormLayout classic = LayOutForm(language, zoom::kActual, measure);
-    const double zoom =
+    const double inForce =
         zoom::InForce(chosenZoom, width, height, classic.minimumWidth, classic.minimumHeight);
-    const FormLayout layout = zoom == zoom::kActual ? classic : LayOutForm(language, zoom, measure);
+    const int viewportWidth = static_cast<int>(width);
+    const int viewportHeight = static_cast<int>(height);
+    const bool kept = panel.keptWidth > 0 && panel.keptHeight > 0;
+    // Beside the panel, or where it was, the picture keeps its size and the zoom shrinks to hold
+    // it; opened by a new viewport, the form and the panel share it at the zoom that holds both.
+    double zoom = inForce;
+    if (kept) {
+        zoom = panel::ZoomBeside(inForce, panel.keptWidth, panel.keptHeight, viewportWidth,
+                                 viewportHeight, panel.open);
+    } else if (panel.open) {
+        zoom = panel::ZoomToHold(inForce, viewportWidth, viewportHeight, classic.minimumWidth,
+                                 classic.minimumHeight);
+    }
+    const auto pictureAt = [&](double at) {
+        return kept ? zoom::PictureOfSize(panel.keptWidth, panel.keptHeight, ratio, at)
+                    : zoom::PictureFor(panel::PictureAreaWidth(viewportWidth, at, panel.open),
+                                       viewportHeight, ratio, at);
+    };
+    zoom::PictureGeometry picture = pictureAt(zoom);
+    FormLayout layout = zoom == zoom::kActual ? classic : LayOutForm(language, zoom, measure);
+    // Boxes are rounded up to whole pixels: beside the panel a layout may reach a pixel or two
+    // past the picture, where the panel begins.
+    for (int round = 0; round < 3 && zoom < inForce; ++round) {
+        const double right = layout.minimumWidth - Zoomed(kFormMargin, zoom);
+        if (right <= picture.shownWidth + 1e-6) {
+            break;
+        }
+        zoom *= picture.shownWidth / right;
+        layout = LayOutForm(language, zoom, measure);
+        picture = pictureAt(zoom);
+    }
 
     std::string json = "{";
     Key(json, "language");
     AppendJsonString(json, language.code());
     Key(json, "zoom");
-    AppendJsonNumber(json, zoom);
+    AppendJsonNumber(json, layout.zoom);
+    Key(json, "inForce");
+    AppendJsonNumber(json, inForce);
+    Key(json, "picture");
+    json += '[';
+    AppendJsonNumber(json, picture.width);
+    json += ',';
+    AppendJsonNumber(json, picture.height);
+    json += ']';
+    Key(json, "panel");
+    if (panel.open) {
+        const FormBox box = panel::PanelBox(picture.shownWidth, viewportWidth, viewportHeight);
+        json += '{';
+        Key(json, "box");
+        json += '[';
+        for (const int v : {box.left, box.top, box.width, box.height}) {
+            if (json.back() != '[') json += ',';
+            AppendJsonNumber(json, v);
+        }
+        json += ']';
+        Key(json, "family");
+        AppendJsonString(json, CssFontFamily(Face::Gothic, language));
+        Key(json, "px");
+        AppendJsonNumber(json, PointsToPixels(kPanelPoints * layout.zoom));
+        json += '}';
+    } else {
+        json += "null";
+    }
     Key(json, "minimum");
     json += '[';
     AppendJsonNumber(json, classic.minimumWidth);

@@ -21,11 +21,25 @@ namespace korvanto {
 //   "zoom": the zoom's steps, each with the text it is kept as, and 100 %.
 std::string PageFormJson();
 
+// Where the explanation stands when the page lays itself out: open or not, and the picture's
+// size in the lesson's pixels where the opening or closing keeps it (0 by 0: none kept, the
+// picture takes the viewport as a resize gives it).
+struct PagePanel {
+    bool open = false;
+    int keptWidth = 0;
+    int keptHeight = 0;
+};
+
 // The form laid out from the start for the page: the zoom in force where `chosenZoom` is chosen
-// in a viewport of `width` by `height` CSS pixels, and at that zoom every control's box, the CSS
-// font of its caption and the caption itself, as JSON:
-//   {"language", "zoom", "minimum": [width, height] at zoom 1,
+// in a viewport of `width` by `height` CSS pixels at `ratio` device pixels a CSS pixel, the zoom
+// the form and the picture are shown at beside the explanation (the page's viewport never grows
+// for it), and at that zoom every control's box, the CSS font of its caption and the caption
+// itself, the picture's size and the explanation's box, as JSON:
+//   {"language", "zoom", "inForce", "minimum": [width, height] at zoom 1,
+//    "picture": [width, height] in the lesson's pixels,
+//    "panel": null or {"box": [left, top, width, height], "family", "px"},
 //    "controls": [{"name", "box": [left, top, width, height], "family", "px", "caption"}, ...]}.
-std::string PageLayoutJson(Language language, double chosenZoom, double width, double height);
+std::string PageLayoutJson(Language language, double chosenZoom, double width, double height,
+                           double ratio = 1.0, PagePanel panel = {});
 
 }  // namespace korvanto

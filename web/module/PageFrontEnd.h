@@ -10,6 +10,8 @@
 #include "PageEvents.h"
 #include "PageView.h"
 #include "PixelSurface.h"
+#include "explanation/RollExplanation.h"
+#include "form/PanelContent.h"
 #include "lesson/LessonSession.h"
 #include "lesson/LessonState.h"
 #include "recording/PictureLog.h"
@@ -40,6 +42,7 @@ class PageFrontEnd {
     std::string TakeRecording();
     // Tells a listening test the lesson's state.
     void ReportState();
+    bool decided() const { return session_.mode() == LessonMode::Decided; }
 
     // The picture as it is printed: its caption and file name (two lines), and the SVG.
     std::string WorksheetTitleLines(Language language) const;
@@ -50,6 +53,13 @@ class PageFrontEnd {
     // The picture for the viewport and zoom now, and the lesson told of its size.
     void Resize();
     void ResizeSurface();
+    // The explanation opened or closed beside the picture, which keeps its size: the page has
+    // laid itself out at the zoom that holds both, and the picture is drawn again at its new
+    // ratio from the log, the lesson untouched.
+    void SetExplanationShown(bool open, bool whole);
+    // What the explanation says now, and the guide over the picture, handed to the page where
+    // they changed.
+    void ShowExplanation();
 
     PixelSurface surface_;
     TeeSurface tee_{surface_};
@@ -58,6 +68,9 @@ class PageFrontEnd {
     PageView view_;
     PageEventPump pump_;
     LessonSession session_;
+    PanelContent panel_;
+    bool panelOpen_ = false;
+    WorkingShown shown_ = WorkingShown::SoFar;
 };
 
 }  // namespace korvanto

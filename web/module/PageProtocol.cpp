@@ -8,6 +8,7 @@
 
 #include "PageEvents.h"
 #include "PageForm.h"
+#include "form/RemoteKeys.h"
 #include "lesson/Control.h"
 #include "lesson/LessonStateText.h"
 #include "worksheet/Worksheet.h"
@@ -65,7 +66,7 @@ constexpr bool EventsInOrder() {
     for (std::size_t i = 0; i < kPageEventNames.size(); ++i) {
         if (static_cast<std::size_t>(kPageEventNames[i].kind) != i) return false;
     }
-    return static_cast<std::size_t>(PageEvent::Kind::Resize) + 1 == kPageEventNames.size();
+    return static_cast<std::size_t>(PageEvent::Kind::Explanation) + 1 == kPageEventNames.size();
 }
 static_assert(ControlsInOrder());
 static_assert(EventsInOrder());
@@ -89,6 +90,14 @@ std::string PageProtocolJson() {
     for (std::size_t i = 0; i < kAllControls.size(); ++i) {
         if (i > 0) json += ',';
         AppendQuoted(json, ElementId(kAllControls[i]));
+    }
+    // The presenter's keys and the buttons they press.
+    json += "],\"remoteKeys\":[";
+    for (const RemoteKey& key : kRemoteKeys) {
+        if (json.back() != '[') json += ',';
+        json += "{\"key\":";
+        AppendQuoted(json, key.key);
+        json += ",\"button\":" + std::to_string(static_cast<int>(key.button)) + "}";
     }
     // The longest address text the core reads, and where the save dialog starts and what its
     // radius may be (the numbers of Paper, SheetStyle and SheetVersion).

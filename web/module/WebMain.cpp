@@ -19,6 +19,7 @@
 #include "PageProtocol.h"
 #include "PageTestHooks.h"
 #include "PixelSurface.h"
+#include "form/StepEntry.h"
 #include "form/Zoom.h"
 #include "lesson/LessonStateText.h"
 #include "pixels/DrawSheet.h"
@@ -151,11 +152,31 @@ EMSCRIPTEN_KEEPALIVE void korvanto_worksheet_sheet_pixels() {
 }
 
 // The form laid out for the language of `code` with `chosenZoom` chosen, in a viewport of
-// `width` by `height` CSS pixels (PageForm.h).
+// `width` by `height` CSS pixels at `ratio`, with the explanation `open` or not beside a picture
+// of `keptWidth` by `keptHeight` kept as it is (0 by 0: none) (PageForm.h).
 EMSCRIPTEN_KEEPALIVE const char* korvanto_lay_out(const char* code, double chosenZoom, double width,
-                                                  double height) {
-    layout = korvanto::PageLayoutJson(LanguageOf(code), chosenZoom, width, height);
+                                                  double height, double ratio, int open,
+                                                  int keptWidth, int keptHeight) {
+    layout = korvanto::PageLayoutJson(LanguageOf(code), chosenZoom, width, height, ratio,
+                                      {open != 0, keptWidth, keptHeight});
     return layout.c_str();
+}
+
+// Whether the lesson has a decided shape: ステップへ移動 asks for a step only then.
+EMSCRIPTEN_KEEPALIVE int korvanto_decided() {
+    return frontEnd && frontEnd->decided() ? 1 : 0;
+}
+
+// The step typed into ステップへ移動 (at most a few dozen bytes are read): 0 to 360, or -1 less the
+// number of the catalogue's text that says what is wrong with it.
+EMSCRIPTEN_KEEPALIVE int korvanto_read_step(const char* text) {
+    const std::string_view typed = text ? std::string_view(text) : std::string_view();
+    const std::variant<int, korvanto::TextId> read =
+        korvanto::ReadStep(typed.substr(0, 4 * korvanto::kStepEntryLength));
+    if (const int* step = std::get_if<int>(&read)) {
+        return *step;
+    }
+    return -1 - static_cast<int>(std::get<korvanto::TextId>(read));
 }
 
 // The zoom's steps up and down from `zoom`, and a kept zoom read back (0 for none).

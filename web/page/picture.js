@@ -12,11 +12,14 @@ import { texts } from './texts.js';
 import { language } from './language.js';
 import { zoom } from './zoom.js';
 import { surface } from './surface.js';
+import { explanation } from './explanation.js';
+import { events } from './events.js';
+import { page } from './controls.js';
 
 // The keys' portable names (PictureMenuItems.h) as the page's key events name them; a letter in
 // either case. A letter's Shift must be as named (Ctrl+C and Ctrl+Shift+C are two commands);
 // elsewhere Shift is not asked for where the key needs it on some keyboards (Ctrl++).
-const kKeyNames = { Esc: 'Escape', Menu: 'ContextMenu' };
+const kKeyNames = { Esc: 'Escape', Menu: 'ContextMenu', PgDown: 'PageDown', PgUp: 'PageUp' };
 function keyOf(portable) {
   const parts = portable.endsWith('++') ? [...portable.slice(0, -2).split('+'), '+']
     : portable.split('+');
@@ -39,7 +42,7 @@ export const pictureMenu = {
   // The numbers of the core's Paper, SheetStyle and SheetVersion in the save dialog.
   figureAlone: 2,
 
-  init(module, { menu: items, menuKeys }, sheet) {
+  init(module, { menu: items, menuKeys }, sheet, remoteKeys = []) {
     this.module = module;
     // The save dialog's choices, as the desktop's start, kept while the page is open.
     this.choices = { paper: sheet.paper, radiusMm: sheet.radiusMm, style: sheet.style,
@@ -118,7 +121,20 @@ export const pictureMenu = {
       if (!this.menu.hidden && !this.menu.contains(event.target)) this.close();
     }, true);
     document.addEventListener('keydown', (event) => this.key(event));
+    // A presenter's remote: its keys press the play buttons anywhere on the page, before a
+    // focused scroll bar takes them as its page step; not while a dialog or the menu is open.
+    this.remoteKeys = remoteKeys.map(({ key, button }) => ({ ...keyOf(key), button }));
+    window.addEventListener('keydown', (event) => {
+      const found = this.remoteKeys.find((key) => pressed(event, key));
+      if (!found || !this.menu.hidden || document.getElementById('picture-dialog')) return;
+      event.preventDefault();
+      event.stopPropagation();
+      if (!event.repeat) events.push({ kind: 'Press', a: found.button });
+    }, true);
     document.addEventListener('fullscreenchange', () => this.followFullScreen());
+    explanation.onChange((open) => {
+      this.items.explanation.setAttribute('aria-checked', String(open));
+    });
   },
 
   // The entries in the language chosen.
@@ -139,6 +155,8 @@ export const pictureMenu = {
       this.closeDialog();
       return;
     }
+    // What is typed into a dialog's field is the field's.
+    if (event.target instanceof HTMLInputElement && event.target.type === 'text') return;
     if (this.openKeys.some((key) => pressed(event, key))) {
       event.preventDefault();
       this.open(innerWidth / 2, innerHeight / 2);
@@ -342,7 +360,7 @@ export const pictureMenu = {
       this.dialog(language.text('SaveTitle'), body, smaller, () => {
         this.choices = { ...this.choices, radiusMm: sheet.largestRadiusMm };
         return this.saveSheet();
-      }, { cancelText: language.text('SheetGoBack'), cancel: () => this.save() });
+      }, { cancelText: language.text('SheetGoBack'), onCancel: () => this.save() });
       return;
     }
     const { format } = this.choices;
@@ -393,6 +411,45 @@ export const pictureMenu = {
       this.notice(language.text('PageFullScreenUnsupported'), 'PageFullScreenUnsupported');
     }
   },
+  explanation() { explanation.toggle(); },
+
+  // ステップへ移動: a step from 0 to 360, as the learner's move of the bar asks for it; what is
+  // not a step is refused in the dialog, which stays open. Before the shape is decided the bar is
+  // hidden, and a message says so.
+  goToStep() {
+    if (!callCore(this.module, 'korvanto_decided', 'number', [], [])) {
+      this.notice(language.text('GoToStepNotDecided'));
+      return;
+    }
+    const body = this.element('form', { className: 'step' });
+    const entry = this.element('input', { type: 'text', maxLength: 8, inputMode: 'numeric',
+      autocomplete: 'off', value: String(page.bars.step.value) });
+    const label = this.element('label', { textContent: language.text('GoToStepPrompt') });
+    label.append(entry);
+    const problem = this.element('p', { className: 'problem', role: 'alert', hidden: true });
+    body.append(label, problem);
+    let step = null;
+    const check = () => {
+      // Bounded before it goes to the core, whatever was pasted.
+      const read = callCore(this.module, 'korvanto_read_step', 'number', ['string'],
+        [entry.value.slice(0, 16)]);
+      if (read >= 0) {
+        step = read;
+        return true;
+      }
+      problem.textContent = texts.byNumber(-1 - read, language.code);
+      problem.hidden = false;
+      entry.select();
+      entry.focus();
+      return false;
+    };
+    this.dialog(language.text('GoToStepTitle'), body, language.text('GoToStepGo'),
+      () => events.push({ kind: 'StepBarTo', a: step }),
+      { check, cancelText: language.text('GoToStepCancel') });
+    entry.select();
+    entry.focus();
+  },
+
   zoomIn() { zoom.larger(); },
   zoomOut() { zoom.smaller(); },
   zoomReset() { zoom.actual(); },
@@ -409,18 +466,31 @@ export const pictureMenu = {
   },
 
   // --- dialogs and messages ---
-  dialog(title, body, action, run, { cancelText = null, cancel: onCancel = null } = {}) {
+  // `check`, where given, runs before the action and keeps the dialog open by returning false;
+  // Enter in a field of a form body is the action's button.
+  dialog(title, body, action, run, { check = null, cancelText = null, onCancel = null } = {}) {
     this.closeDialog();
     const box = this.element('div', { id: 'picture-dialog', role: 'dialog' });
     box.setAttribute('aria-label', title);
     const buttons = this.element('div', { className: 'buttons' });
     if (action) {
       const go = this.element('button', { type: 'button', textContent: action, className: 'go' });
-      go.addEventListener('click', async () => { this.closeDialog(); await run(); });
+      go.addEventListener('click', async () => {
+        if (check && !check()) return;
+        this.closeDialog();
+        await run();
+      });
       buttons.appendChild(go);
+      if (body.tagName === 'FORM') {
+        body.addEventListener('submit', (event) => {
+          event.preventDefault();
+          go.click();
+        });
+      }
     }
     const cancel = this.element('button',
-      { type: 'button', textContent: cancelText || language.text(action ? 'PageCancel' : 'AboutClose'),
+      { type: 'button',
+        textContent: cancelText || language.text(action ? 'PageCancel' : 'AboutClose'),
         className: 'cancel' });
     cancel.addEventListener('click', () => {
       this.closeDialog();

@@ -11,6 +11,7 @@ import { language } from './language.js';
 import { zoom } from './zoom.js';
 import { presentation } from './presentation.js';
 import { pictureMenu } from './picture.js';
+import { explanation } from './explanation.js';
 import { captionMeasure } from './measure.js';
 import { callCore } from './core.js';
 
@@ -39,6 +40,8 @@ function start() {
     view: page.view,
     report: (state) => page.report(state),
     presentation: () => presentation.current(),
+    languageCode: () => language.code,
+    explanation: (readout, working, guide) => explanation.show(readout, working, guide),
     measureCaption: (family, px, lang, text) => captionMeasure.measure(family, px, lang, text),
   };
   // What the tests drive and read; nothing in the page depends on it.
@@ -78,7 +81,8 @@ function start() {
     zoom.init(module, protocol.form.zoom);
     language.start(module);
     presentation.init(module);
-    pictureMenu.init(module, protocol.form, protocol.worksheet);
+    explanation.init();
+    pictureMenu.init(module, protocol.form, protocol.worksheet, protocol.remoteKeys);
     // A lesson that cannot be read leaves the initial screen, and a notice saying why, as text.
     const refused = callCore(module, 'korvanto_read_state', 'string', ['string', 'string'],
       [lessonInAddress(protocol.lessonStateLongest), language.code]);

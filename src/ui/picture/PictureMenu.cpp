@@ -159,6 +159,17 @@ void PictureMenu::Run(MenuCommand command) {
                                                           : 0);
             }
             return;
+        case MenuCommand::Explanation:
+            if (explanation_) {
+                // Checkable: the entry has ticked or cleared itself already.
+                explanation_(explanationAction()->isChecked());
+            }
+            return;
+        case MenuCommand::GoToStep:
+            if (goToStep_) {
+                goToStep_();
+            }
+            return;
         case MenuCommand::About:
             ShowAbout();
             return;

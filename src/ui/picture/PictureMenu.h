@@ -64,6 +64,13 @@ class PictureMenu final : public QObject {
     }
     // Called by 拡大, 縮小 and 100% with +1, -1 and 0.
     void setZoomHandler(std::function<void(int)> handler) { zoomBy_ = std::move(handler); }
+    // Called by 解説 with whether to open the panel, and by ステップへ移動….
+    void setExplanationHandler(std::function<void(bool)> handler) {
+        explanation_ = std::move(handler);
+    }
+    void setGoToStepHandler(std::function<void()> handler) { goToStep_ = std::move(handler); }
+    QAction* explanationAction() const { return action(MenuCommand::Explanation); }
+    QAction* goToStepAction() const { return action(MenuCommand::GoToStep); }
     // The menu's and the dialogs' text at the window's zoom.
     void setZoom(double zoom);
     double zoom() const { return zoom_; }
@@ -113,6 +120,8 @@ class PictureMenu final : public QObject {
     QActionGroup* languages_;
     std::function<void(Language)> languageChosen_;
     std::function<void(int)> zoomBy_;
+    std::function<void(bool)> explanation_;
+    std::function<void()> goToStep_;
     Language language_;
     double zoom_ = 1.0;
     QTimer pressAndHold_;

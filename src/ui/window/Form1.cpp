@@ -3,11 +3,15 @@
 
 #include "ui/window/Form1.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -19,11 +23,17 @@
 #include <algorithm>
 
 #include "form/FormLayout.h"
+#include "form/PanelPlacement.h"
+#include "form/RemoteKeys.h"
 #include "ui/picture/PictureMenu.h"
 #include "ui/process/WindowDestroyed.h"
 #include "ui/settings/LanguageSetting.h"
+#include "ui/settings/QtText.h"
 #include "ui/window/CheckButton.h"
+#include "ui/window/ExplanationPanel.h"
+#include "ui/window/GoToStepDialog.h"
 #include "ui/window/OptionButton.h"
+#include "ui/window/ZoomedStyle.h"
 
 namespace korvanto {
 
@@ -33,6 +43,13 @@ namespace {
 // surface's boxes and glyph masks go through it: a zoom out of a low-resolution screen is drawn
 // at ratio 1 and shown scaled down.
 constexpr double kLeastPictureRatio = 1.0;
+
+// A window manager may take a moment to give the window the width the panel asked for.
+constexpr int kPanelResizeWaitMs = 500;
+
+QString PortableKey(std::string_view key) {
+    return QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
+}
 
 }  // namespace
 
@@ -55,6 +72,28 @@ Form1::Form1(QWidget* parent)
         KeepLanguage(language);
         setLanguage(language);
     });
+    menu_->setExplanationHandler([this](bool shown) { SetExplanationShown(shown); });
+    menu_->setGoToStepHandler([this] { GoToStep(); });
+    panel_ = new ExplanationPanel(this, controls_.style, language_);
+    panel_->hide();
+    panel_->setWorkingShownHandler([this] {
+        QRegion repaint;
+        ShowExplanation(false, &repaint);
+        update(repaint);
+    });
+    keepPictureTimer_.setSingleShot(true);
+    keepPictureTimer_.setInterval(kPanelResizeWaitMs);
+    connect(&keepPictureTimer_, &QTimer::timeout, this, [this] { keepPicture_ = false; });
+    // A presenter's remote: its keys press the play buttons anywhere in the window.
+    for (const RemoteKey& key : kRemoteKeys) {
+        auto* action = new QAction(this);
+        action->setShortcut(
+            QKeySequence::fromString(PortableKey(key.key), QKeySequence::PortableText));
+        action->setAutoRepeat(false);  // a key held down is one press, as a held button is
+        const Button button = key.button;
+        connect(action, &QAction::triggered, this, [this, button] { Play(button); });
+        addAction(action);
+    }
     SpeakInQtDialogs(language_);
     surface_.Resize(size(), devicePixelRatioF());
     surface_.setRepaintHandler([this] { repaint(); });
@@ -62,7 +101,7 @@ Form1::Form1(QWidget* parent)
     if (LayOut()) {
         FitWindowToZoom();
     }
-    setMinimumSize(layoutMinimum_);  // no control is ever cut off
+    setMinimumSize(MinimumSize());  // no control is ever cut off
 
     const FormControls& c = controls_;
     connect(c.command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
@@ -94,12 +133,16 @@ Form1::Form1(QWidget* parent)
 void Form1::setLanguage(Language language) {
     language_ = language;
     menu_->setLanguage(language);
+    panel_->setLanguage(language);
     SpeakInQtDialogs(language);
     // Where the screen limits the zoom, another language's controls may take another zoom.
     if (LayOut()) {
         FitWindowToZoom();
     }
-    setMinimumSize(layoutMinimum_);
+    setMinimumSize(MinimumSize());
+    QRegion repaint;
+    ShowExplanation(false, &repaint);
+    update(repaint);
 }
 
 // --- the view of the controls --------------------------------------------------------------
@@ -168,6 +211,7 @@ void Form1::presentChanges(bool immediately) {
         }
         damage = window;
     }
+    ShowExplanation(immediately, &damage);
     if (immediately) {
         repaint(damage);
     } else {
@@ -185,15 +229,27 @@ void Form1::paintEvent(QPaintEvent* event) {
     // The region to paint leaves out the opaque controls, so it is rarely one rectangle: under
     // a clip of many, the raster engine blends row by row on a pool of threads it starts for
     // that. Under a one-rectangle clip it copies rows straight from the picture.
+    const QRect shown = target.toAlignedRect();
     for (const QRect& rect : event->region()) {
         painter.setClipRect(rect);
         if (zoom_ == 1.0) {
             painter.drawImage(QPoint(0, 0), picture);
+            if (!shown.contains(rect)) {
+                // Where a picture kept beside the panel leaves the window uncovered.
+                for (const QRect& beyond : QRegion(rect) - QRegion(shown)) {
+                    painter.fillRect(beyond, Qt::white);
+                }
+            }
         } else {
             painter.fillRect(rect, Qt::white);
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
             painter.drawImage(target, picture, QRectF(picture.rect()));
         }
+    }
+    if (guide_.shown() && event->region().intersects(guide_.bounds())) {
+        // Over the picture, never in it, and never beyond it.
+        painter.setClipRegion(event->region() & QRegion(shown));
+        guide_.Paint(painter);
     }
 }
 
@@ -213,9 +269,7 @@ void Form1::Form_Resize() {
 }
 
 QSize Form1::PictureSize() const {
-    const zoom::PictureGeometry picture =
-        zoom::PictureFor(width(), height(), devicePixelRatioF(), zoom_, kLeastPictureRatio);
-    return {picture.width, picture.height};
+    return {picture_.width, picture_.height};
 }
 
 void Form1::resizeEvent(QResizeEvent* event) {
@@ -225,21 +279,111 @@ void Form1::resizeEvent(QResizeEvent* event) {
 }
 
 void Form1::FitPictureToClientArea() {
-    const zoom::PictureGeometry picture =
-        zoom::PictureFor(width(), height(), devicePixelRatioF(), zoom_, kLeastPictureRatio);
-    const QSize size(picture.width, picture.height);
-    shownPicture_ = QSizeF(picture.shownWidth, picture.shownHeight);
+    if (keepPicture_) {
+        // The size asked for, or one a window manager gives on its way there (openbox answers
+        // a growth with a size a few pixels short before the one asked for).
+        ShowKeptPicture();
+        return;
+    }
+    if (panelOpen_) {
+        // A new size with the panel open: the form and the panel side by side at the zoom in
+        // force, or less where the client area cannot hold both.
+        const double zoom = panel::ZoomToHold(inForce_, width(), height(), minimumAtActual_.width(),
+                                              minimumAtActual_.height());
+        ShowFormAt(zoom, QSizeF(panel::PictureAreaWidth(width(), zoom, true), height()));
+    } else if (zoom_ != inForce_) {
+        ShowFormAt(inForce_, QSizeF(size()));
+    }
+    picture_ = zoom::PictureFor(panel::PictureAreaWidth(width(), zoom_, panelOpen_), height(),
+                                devicePixelRatioF(), zoom_, kLeastPictureRatio);
+    const QSize size(picture_.width, picture_.height);
+    shownPicture_ = QSizeF(picture_.shownWidth, picture_.shownHeight);
     // The first sizing comes at the size the pictures were made for: the reset wipes them, so
     // new ones would only cost their memory again.
-    if (surface_.size() != size || surface_.devicePixelRatio() != picture.ratio) {
-        surface_.Resize(size, picture.ratio);
+    if (surface_.size() != size || surface_.devicePixelRatio() != picture_.ratio) {
+        surface_.Resize(size, picture_.ratio);
     }
     pictureLog_.Forget();
+    PlacePanel();
     Form_Resize();
+}
+
+void Form1::ShowKeptPicture() {
+    const QSize kept = surface_.size();
+    const double beside =
+        panel::ZoomBeside(inForce_, kept.width(), kept.height(), width(), height(), panelOpen_);
+    ShowFormAt(beside, QSizeF(kept) * beside);
+    picture_ = zoom::PictureOfSize(kept.width(), kept.height(), devicePixelRatioF(), zoom_,
+                                   kLeastPictureRatio);
+    shownPicture_ = QSizeF(picture_.shownWidth, picture_.shownHeight);
+    if (surface_.devicePixelRatio() != picture_.ratio) {
+        // The same picture at the new ratio, drawn from the log: the lesson is not told.
+        surface_.Resize(kept, picture_.ratio);
+        pictureLog_.Restore(surface_);
+        surface_.BringUpToDate();
+        surface_.TakeDamage();
+    }
+    PlacePanel();
+    if (panelOpen_) {
+        guide_.Set(panelContent_.guide(), surface_.mapping(), zoom_,
+                   ExplanationPanel::TextFont(language_, ExplanationPanel::kTextPoints * zoom_));
+    }
+    update();
+}
+
+void Form1::ShowFormAt(double zoom, QSizeF room) {
+    if (laidOutAt_ == zoom && laidOutIn_ == language_) {
+        return;
+    }
+    FormLayout layout = LayOutControls(language_, zoom);
+    // Boxes and captions are rounded up to whole pixels: a layout may reach a pixel or two
+    // further than its zoom says.
+    for (int round = 0; round < 3; ++round) {
+        const int margin = Zoomed(kFormMargin, layout.zoom);
+        const double right = layout.minimumWidth - margin;
+        const double bottom = layout.minimumHeight - margin;
+        if (right <= room.width() + 1e-6 && bottom <= room.height() + 1e-6) {
+            break;
+        }
+        layout = LayOutControls(
+            language_, layout.zoom * std::min(room.width() / right, room.height() / bottom));
+    }
+    ApplyLayout(layout);
+}
+
+void Form1::ApplyLayout(const FormLayout& layout) {
+    ApplyFormLayout(controls_, layout);
+    layoutMinimum_ = QSize(layout.minimumWidth, layout.minimumHeight);
+    menu_->setZoom(layout.zoom);
+    panel_->setZoom(layout.zoom);
+    laidOutAt_ = layout.zoom;
+    laidOutIn_ = language_;
+    zoom_ = layout.zoom;
+}
+
+void Form1::PlacePanel() {
+    if (!panelOpen_) {
+        return;
+    }
+    const FormBox box = panel::PanelBox(shownPicture_.width(), width(), height());
+    panel_->setGeometry(box.left, box.top, box.width, box.height);
+}
+
+QSize Form1::MinimumSize() const {
+    if (!panelOpen_) {
+        return layoutMinimum_;
+    }
+    // Never more than the window has: a larger minimum would resize it, which resets.
+    return (layoutMinimum_ + QSize(panel::WidthAt(zoom_), 0)).boundedTo(size());
+}
+
+bool Form1::SizesItself() const {
+    return !isMaximized() && !isFullScreen();
 }
 
 bool Form1::LayOut() {
     const FormLayout atActual = LayOutControls(language_, zoom::kActual);
+    minimumAtActual_ = QSize(atActual.minimumWidth, atActual.minimumHeight);
     const QSize room = ClientRoom();
     // The screen's scale acts as its pixel ratio would: the room in its pixels, the zoom on top.
     double inForce = screenScale_ * zoom::InForce(chosenZoom_, room.width() / screenScale_,
@@ -256,11 +400,15 @@ bool Form1::LayOut() {
                             static_cast<double>(room.height()) / layout.minimumHeight);
         layout = LayOutControls(language_, inForce);
     }
-    ApplyFormLayout(controls_, layout);
-    layoutMinimum_ = QSize(layout.minimumWidth, layout.minimumHeight);
-    menu_->setZoom(inForce);
-    const bool changed = inForce != zoom_;
-    zoom_ = inForce;
+    const bool changed = inForce != inForce_;
+    inForce_ = inForce;
+    if (panelOpen_ && !changed) {
+        // The picture stays beside the panel; another language's controls may take a little less.
+        laidOutAt_ = 0.0;
+        ShowKeptPicture();
+    } else {
+        ApplyLayout(layout);
+    }
     return changed;
 }
 
@@ -274,14 +422,18 @@ QSize Form1::ClientRoom() const {
 }
 
 void Form1::FitWindowToZoom() {
-    if (!isMaximized() && !isFullScreen()) {
+    if (SizesItself()) {
         const QSize room = ClientRoom();
         QSize wanted;
         if (chosenZoom_ == zoom::kActual && sizeAtActual_) {
             wanted = *sizeAtActual_;
         } else {
-            const zoom::WindowSize zoomed = zoom::WindowSizeFor(zoom_, room.width(), room.height());
+            const zoom::WindowSize zoomed =
+                zoom::WindowSizeFor(inForce_, room.width(), room.height());
             wanted = QSize(zoomed.width, zoomed.height);
+        }
+        if (panelOpen_) {
+            wanted.rwidth() += panel::WidthAt(inForce_);
         }
         if (!room.isEmpty()) {
             wanted = wanted.boundedTo(room);
@@ -319,7 +471,7 @@ void Form1::ZoomBy(int direction) {
     // Up from the zoom chosen, which may be more than the screen holds; down from the zoom in
     // force, so that every step down shows.
     SetZoom(direction > 0   ? zoom::Larger(chosenZoom_)
-            : direction < 0 ? zoom::Smaller(zoom_ / screenScale_)
+            : direction < 0 ? zoom::Smaller(inForce_ / screenScale_)
                             : zoom::kActual);
 }
 
@@ -335,7 +487,7 @@ void Form1::setScreenScale(double scale) {
     if (LayOut()) {
         FitWindowToZoom();
     }
-    setMinimumSize(layoutMinimum_);
+    setMinimumSize(MinimumSize());
     update();
 }
 
@@ -344,14 +496,14 @@ void Form1::SetZoom(double zoom) {
     if (zoom == chosenZoom_) {
         return;
     }
-    if (chosenZoom_ == zoom::kActual && !isMaximized() && !isFullScreen()) {
-        sizeAtActual_ = size();
+    if (chosenZoom_ == zoom::kActual && SizesItself()) {
+        sizeAtActual_ = size() - QSize(panelOpen_ ? panel_->width() : 0, 0);
     }
     chosenZoom_ = zoom;
     if (LayOut()) {
         FitWindowToZoom();
     }
-    setMinimumSize(layoutMinimum_);
+    setMinimumSize(MinimumSize());
     update();
     if (zoomHandler_) {
         zoomHandler_(chosenZoom_);
@@ -367,6 +519,15 @@ void Form1::ForgetWhatTheControlsCover() {
     resize(size());
 }
 
+void Form1::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        // Maximised, full screen or back: a new size of the learner's, which resets.
+        keepPicture_ = false;
+        keepPictureTimer_.stop();
+    }
+}
+
 void Form1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!followsScreen_ && windowHandle() != nullptr) {
@@ -376,7 +537,7 @@ void Form1::showEvent(QShowEvent* event) {
             if (LayOut()) {
                 FitWindowToZoom();
             }
-            setMinimumSize(layoutMinimum_);
+            setMinimumSize(MinimumSize());
         });
     }
     // Showing stands for the first activation, which also brings up the initial screen where no
@@ -466,6 +627,78 @@ void Form1::Play(Button button) {
 
 void Form1::HScroll1_Change() {
     session_.StepBarMoved(controls_.hScroll1->value());
+}
+
+// --- the explanation and going to a step ---------------------------------------------------
+
+void Form1::SetExplanationShown(bool shown) {
+    menu_->explanationAction()->setChecked(shown);
+    if (shown == panelOpen_) {
+        return;
+    }
+    const QSize kept = surface_.size();
+    const panel::Room room{width(), height(), SizesItself(), ClientRoom().width()};
+    const panel::Arrangement arrangement =
+        shown ? panel::Opened(inForce_, kept.width(), kept.height(), room)
+              : panel::Closed(inForce_, kept.width(), kept.height(), room, widthBeforePanel_);
+    widthBeforePanel_.reset();
+    if (shown && room.sizesItself) {
+        widthBeforePanel_ = width();
+    }
+    const QRect guideBefore = guide_.bounds();
+    panelOpen_ = shown;
+    panelContent_.Forget();
+    guide_.Set(std::nullopt, surface_.mapping(), zoom_, QFont());
+    if (arrangement.clientWidth != width()) {
+        keepPicture_ = true;
+        keepPictureAt_ = QSize(arrangement.clientWidth, height());
+        keepPictureTimer_.start();
+        setMinimumSize(MinimumSize().boundedTo(keepPictureAt_));
+        resize(keepPictureAt_);  // the resize keeps the picture
+        KeepOnScreen();
+        if (keepPicture_ && size() != keepPictureAt_) {
+            PlacePanel();  // until the window manager gives the width asked for
+        }
+    } else {
+        ShowKeptPicture();
+    }
+    panel_->setVisible(shown);
+    setMinimumSize(MinimumSize());
+    QRegion repaint(guideBefore);
+    ShowExplanation(false, &repaint);
+    update(repaint);
+}
+
+void Form1::ShowExplanation(bool now, QRegion* repaint) {
+    if (!panelOpen_) {
+        return;
+    }
+    const PanelContent::Changes changes =
+        panelContent_.Update(session_.mode(), session_.state(), session_.stepBarValue(), language_,
+                             panel_->workingShown());
+    if (!changes.any()) {
+        return;
+    }
+    panel_->Show(panelContent_, changes, now);
+    *repaint +=
+        guide_.Set(panelContent_.guide(), surface_.mapping(), zoom_,
+                   ExplanationPanel::TextFont(language_, ExplanationPanel::kTextPoints * zoom_));
+}
+
+void Form1::GoToStep() {
+    const QFont font = ZoomedFont(QApplication::font(), zoom_);
+    if (session_.mode() != LessonMode::Decided) {
+        // The step bar is hidden until the shape is decided.
+        QMessageBox box(QMessageBox::Information, QtText(language_, TextId::GoToStepTitle),
+                        QtText(language_, TextId::GoToStepNotDecided), QMessageBox::Ok, this);
+        box.setFont(font);
+        box.exec();
+        return;
+    }
+    GoToStepDialog dialog(this, language_, zoom_, session_.stepBarValue());
+    if (dialog.exec() == QDialog::Accepted) {
+        session_.StepBarMoved(dialog.step());
+    }
 }
 
 }  // namespace korvanto

@@ -3,23 +3,28 @@
 
 #pragma once
 
+#include <QRectF>
 #include <QSize>
 #include <QSizeF>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <optional>
 
+#include "form/PanelContent.h"
 #include "lesson/LessonSession.h"
 #include "lesson/LessonView.h"
 #include "qtsurface/QtPixels.h"
 #include "qtsurface/RasterSurface.h"
 #include "recording/PictureLog.h"
 #include "ui/window/FormControls.h"
+#include "ui/window/GuideOverlay.h"
 #include "ui/window/PresentationZoom.h"
 #include "ui/window/QtEventPump.h"
 
 namespace korvanto {
 
+class ExplanationPanel;
 class PictureMenu;
 
 // The one window: its client area is the drawing surface, under the twenty controls. It maps
@@ -45,7 +50,8 @@ class Form1 final : public QWidget, public LessonView, public StateControls {
     // The presentation zoom in force (1 is the classic layout): the one chosen, or less where the
     // screen cannot hold the controls at it. A change of it is a change of the picture's size,
     // so it resets as any resize does; a window that is neither maximised nor full screen takes
-    // the classic size times the zoom, and back at 100% the size it had before.
+    // the classic size times the zoom, and back at 100% the size it had before. Beside the open
+    // explanation the form and the picture may be shown at less (see SetExplanationShown).
     double zoom() const { return zoom_; }
     double chosenZoom() const { return chosenZoom_; }
     void SetZoom(double zoom);
@@ -54,8 +60,23 @@ class Form1 final : public QWidget, public LessonView, public StateControls {
     void setScreenScale(double scale);
     // Told every new zoom, to keep it for the next start.
     void setZoomHandler(std::function<void(double)> handler) { zoomHandler_ = std::move(handler); }
-    // The picture's size: the client area in the lesson's logical pixels.
+    // The picture's size: the client area in the lesson's logical pixels, less the open
+    // explanation's.
     QSize PictureSize() const;
+    // Where the picture is shown, in the window's pixels.
+    QRectF pictureRect() const { return QRectF(QPointF(0, 0), shownPicture_); }
+
+    // 解説 beside the picture, to its right. The picture keeps its size, so the lesson goes on
+    // where it is: a window that is neither maximised nor full screen grows by the panel (and
+    // shrinks back), and where it cannot, the form and the picture are shown at a smaller zoom,
+    // the picture drawn again at its new pixel ratio from the picture log.
+    void SetExplanationShown(bool shown);
+    bool explanationShown() const { return panelOpen_; }
+    ExplanationPanel* explanationPanel() const { return panel_; }
+    const GuideOverlay& guideOverlay() const { return guide_; }
+    // ステップへ移動: asks for a step and moves the step bar there, as the learner's move does;
+    // refused with a message before the shape is decided.
+    void GoToStep();
 
     // Opens the lesson in `state` as the learner would get there; at start-up, once the
     // window is shown, which keeps it through the first sizing.
@@ -80,6 +101,7 @@ class Form1 final : public QWidget, public LessonView, public StateControls {
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -97,6 +119,18 @@ class Form1 final : public QWidget, public LessonView, public StateControls {
     // Lays the form out again from the start, for the language and the zoom in force on this
     // screen; says whether the zoom in force changed.
     bool LayOut();
+    // The controls laid out at `zoom`, or a little less where, rounded to whole pixels, they would
+    // reach past `room` (the picture's part of the client area); the zoom they are shown at.
+    void ShowFormAt(double zoom, QSizeF room);
+    void ApplyLayout(const FormLayout& layout);
+    // Beside the panel, or where it was: the picture as it is, at the zoom that holds it here.
+    void ShowKeptPicture();
+    void PlacePanel();
+    // The panel's text and the guide over the picture, for the lesson now.
+    void ShowExplanation(bool now, QRegion* repaint);
+    // The window's least size: the form's, and the open panel's.
+    QSize MinimumSize() const;
+    bool SizesItself() const;
     // After a change of the zoom in force: the window's size for it, or the same size holding
     // another picture.
     void FitWindowToZoom();
@@ -126,10 +160,26 @@ class Form1 final : public QWidget, public LessonView, public StateControls {
     double chosenZoom_ = zoom::kActual;
     double screenScale_ = 1.0;  // below 1 where the screen asks for it, else 1
     double zoom_ = zoom::kActual;
+    double inForce_ = zoom::kActual;  // zoom_ but beside the panel, where it may be less
     QSize layoutMinimum_;
+    QSize minimumAtActual_;   // the form's at zoom 1
+    double laidOutAt_ = 0.0;  // the zoom and the language the controls are laid out for
+    Language laidOutIn_;
+    zoom::PictureGeometry picture_;
     QSizeF shownPicture_;                // where the picture is shown, in the window's pixels
-    std::optional<QSize> sizeAtActual_;  // the window's before it left 100%
+    std::optional<QSize> sizeAtActual_;  // the window's before it left 100%, without the panel
     std::function<void(double)> zoomHandler_;
+
+    ExplanationPanel* panel_;
+    PanelContent panelContent_;
+    GuideOverlay guide_;
+    bool panelOpen_ = false;
+    std::optional<int> widthBeforePanel_;
+    // The panel opened or closed and the window asked for another width: the resizes until it
+    // has it keep the picture, for a while.
+    bool keepPicture_ = false;
+    QSize keepPictureAt_;
+    QTimer keepPictureTimer_;
 };
 
 }  // namespace korvanto

@@ -77,7 +77,7 @@ const keys = {
   ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014', ArrowDown: '\uE015',
   PageUp: '\uE00E', PageDown: '\uE00F', Home: '\uE011', End: '\uE010', Tab: '\uE004',
   Space: '\uE00D', Enter: '\uE007', Escape: '\uE00C', Shift: '\uE008', Control: '\uE009',
-  Alt: '\uE00A', F1: '\uE031', F10: '\uE03A', F11: '\uE03B',
+  Alt: '\uE00A', F1: '\uE031', F2: '\uE032', F10: '\uE03A', F11: '\uE03B',
 };
 
 export async function launch() {
