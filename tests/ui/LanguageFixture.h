@@ -75,16 +75,16 @@ class LanguageFixture : public WindowFixture {
                 entries << action->text();
             }
         }
-        EXPECT_EQ(entries,
-                  (QStringList{
-                      QtText(language, TextId::MenuCopy), QtText(language, TextId::MenuCopyFigure),
-                      QtText(language, TextId::MenuCopyCommand), QtText(language, TextId::MenuSave),
-                      QtText(language, TextId::MenuPrint), QtText(language, TextId::MenuFullScreen),
-                      QtText(language, TextId::MenuZoomIn), QtText(language, TextId::MenuZoomOut),
-                      QtText(language, TextId::MenuZoomReset),
-                      QtText(language, TextId::MenuExplanation),
-                      QtText(language, TextId::MenuGoToStep), QtText(language, TextId::MenuAbout),
-                      QtText(language, TextId::MenuLanguage)}));
+        EXPECT_EQ(
+            entries,
+            (QStringList{
+                QtText(language, TextId::MenuCopy), QtText(language, TextId::MenuCopyFigure),
+                QtText(language, TextId::MenuCopyCommand), QtText(language, TextId::MenuSave),
+                QtText(language, TextId::MenuPrint), QtText(language, TextId::MenuFullScreen),
+                QtText(language, TextId::MenuZoomIn), QtText(language, TextId::MenuZoomOut),
+                QtText(language, TextId::MenuZoomReset), QtText(language, TextId::MenuExplanation),
+                QtText(language, TextId::MenuGoToStep), QtText(language, TextId::MenuAbout),
+                QtText(language, TextId::MenuLanguage)}));
         EXPECT_TRUE(form->pictureMenu()->languageAction(language)->isChecked());
     }
 
