@@ -13,8 +13,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -196,6 +198,14 @@ class SaveQuestionTest : public SaveTargetFixture {
     QStringList SaveThroughMenu(const QString& path,
                                 std::vector<QMessageBox::StandardButton> answers) {
         QStringList said;
+        // Each dialog and each message box is answered once, by the object (while it lives: a
+        // new one may take a gone one's address): a second accept queued while the first still
+        // runs would bring up Qt's question again.
+        std::vector<QPointer<QObject>> answered;
+        const auto wasAnswered = [&answered](QObject* object) {
+            return std::any_of(answered.begin(), answered.end(),
+                               [object](const QPointer<QObject>& p) { return p == object; });
+        };
         QTimer timer;
         timer.setInterval(10);
         int ticks = 0;
@@ -212,14 +222,17 @@ class SaveQuestionTest : public SaveTargetFixture {
                 if (modal != nullptr) {
                     QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
                 }
+            } else if (modal == nullptr || wasAnswered(modal)) {
+                return;
             } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
                 // Typed as a learner types it: selectFile() waits for the folder to be read.
                 auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
                 ASSERT_NE(name, nullptr);
+                answered.emplace_back(dialog);
                 name->setText(path);
                 QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-            } else if (auto* box = qobject_cast<QMessageBox*>(modal);
-                       box != nullptr && !said.contains(box->text())) {
+            } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                answered.emplace_back(box);
                 said << box->text();
                 QAbstractButton* button = answers.empty() ? nullptr : box->button(answers.front());
                 if (button == nullptr) {
